@@ -9,10 +9,13 @@ namespace shell {
 namespace {
 
 const ModulePlace kPlaces[kModuleListCount] = {
-    {L"基础资料", L"mid_jczl", L"jczl_grid"},     {L"进销存", L"mid_jxc", L"jxc_grid"},
+    {L"基础资料", L"mid_jczl", L"jczl_grid"},
+    {L"进销存", L"mid_jxc", L"jxc_grid"},
     // The funds tile page's name ends in a blank: "资金" alone is the cash flow.
-    {L"资金 ", L"mid_zj", L"zj_grid"},            {L"报表中心", L"mid_jybg", L"listjybg_xs"},
-    {L"报表中心", L"mid_jybg", L"listjybg_jh"},   {L"报表中心", L"mid_jybg", L"listjybg_kc"},
+    {L"资金 ", L"mid_zj", L"zj_grid"},
+    {L"报表中心", L"mid_jybg", L"listjybg_xs"},
+    {L"报表中心", L"mid_jybg", L"listjybg_jh"},
+    {L"报表中心", L"mid_jybg", L"listjybg_kc"},
     {L"报表中心", L"mid_jybg", L"listjybg_zj"},
 };
 
@@ -27,11 +30,11 @@ const RowNames& RowsOf(ModuleList list) {
       {L"AppLogo/Icon_进销存_", {L"销售批发价", L"销售订单", L"销售单", L"供应商合同价", L"采购订单", L"进货单"}},
       {L"AppLogo/Icon_资金_", {L"收支项目", L"应收账款", L"应付账款", L"其它收支"}},
       {nullptr,
-       {L"销售明细表", L"应收款查询", L"应收款明细表", L"销售汇总表(商品)", L"销售汇总表(客户)",
-        L"销售汇总表(业务员)", L"客户对账单", L"销售订单查询"}},
+       {L"销售明细表", L"应收款查询", L"应收款明细表", L"销售汇总表(商品)", L"销售汇总表(客户)", L"销售汇总表(业务员)",
+        L"客户对账单", L"销售订单查询"}},
       {nullptr,
-       {L"进货明细表", L"应付款查询", L"应付款明细表", L"进货汇总表(商品)", L"进货汇总表(供应商)",
-        L"供应商对账单", L"采购订单查询"}},
+       {L"进货明细表", L"应付款查询", L"应付款明细表", L"进货汇总表(商品)", L"进货汇总表(供应商)", L"供应商对账单",
+        L"采购订单查询"}},
       {nullptr, {L"库存统计表", L"库存预警"}},
       {nullptr, {L"资金统计表", L"利润统计表"}},
   };
@@ -44,10 +47,14 @@ struct ReportImageName {
   const wchar_t* image;
 };
 const ReportImageName kReportImages[] = {
-    {L"销售汇总表(商品)", L"销售汇总表_商品"}, {L"销售汇总表(客户)", L"销售汇总表_客户"},
-    {L"销售汇总表(业务员)", L"销售汇总表_客户"}, {L"库存统计表", L"库存统计报告"},
-    {L"客户对账单", L"应收对账单"},             {L"利润统计表", L"利润统计报告"},
-    {L"销售订单查询", L"销售订货查询"},         {L"应收款查询", L"应收欠款报告"},
+    {L"销售汇总表(商品)", L"销售汇总表_商品"},
+    {L"销售汇总表(客户)", L"销售汇总表_客户"},
+    {L"销售汇总表(业务员)", L"销售汇总表_客户"},
+    {L"库存统计表", L"库存统计报告"},
+    {L"客户对账单", L"应收对账单"},
+    {L"利润统计表", L"利润统计报告"},
+    {L"销售订单查询", L"销售订货查询"},
+    {L"应收款查询", L"应收欠款报告"},
 };
 
 struct Shortcut {
@@ -55,7 +62,7 @@ struct Shortcut {
   const wchar_t* image;
 };
 const Shortcut kShortcuts[] = {
-    {L"商品", L"AppLogo/8_S.png"},   {L"客户", L"AppLogo/9_S.png"},       {L"供应商", L"AppLogo/10_S.png"},
+    {L"商品", L"AppLogo/8_S.png"},       {L"客户", L"AppLogo/9_S.png"},   {L"供应商", L"AppLogo/10_S.png"},
     {L"销售批发价", L"AppLogo/7_S.png"}, {L"销售单", L"AppLogo/4_S.png"}, {L"进货单", L"AppLogo/5_S.png"},
     {L"资金", L"AppLogo/1_S.png"},
 };
@@ -77,9 +84,8 @@ std::vector<GridBarItem> FixedModuleRows(ModuleList list) {
   const RowNames& rows = RowsOf(list);
   std::vector<GridBarItem> items;
   for (const wchar_t* name : rows.names) {
-    items.push_back(Item(name, rows.imagePrefix != nullptr
-                                   ? SkinUI::CUIString(rows.imagePrefix) + name + L".png"
-                                   : ReportImage(name)));
+    items.push_back(Item(
+        name, rows.imagePrefix != nullptr ? SkinUI::CUIString(rows.imagePrefix) + name + L".png" : ReportImage(name)));
   }
   return items;
 }
@@ -118,8 +124,8 @@ std::vector<GridBarItem> SideListEntries(std::initializer_list<const wchar_t*> n
 }  // namespace
 
 std::vector<GridBarItem> ShopEntries() {
-  return SideListEntries({L"网店信息同步", L"宝贝数据同步", L"订单数据同步", L"退款数据同步", L"快递单打印",
-                          L"淘宝同步教程"});
+  return SideListEntries(
+      {L"网店信息同步", L"宝贝数据同步", L"订单数据同步", L"退款数据同步", L"快递单打印", L"淘宝同步教程"});
 }
 
 std::vector<GridBarItem> HomeTiles(bool owner) {
@@ -127,7 +133,7 @@ std::vector<GridBarItem> HomeTiles(bool owner) {
     const wchar_t* name;
     bool ownerOnly;
   };
-  static const Tile kTiles[] = {{L"商品", false},   {L"客户", false},   {L"供应商", true}, {L"短信", false},
+  static const Tile kTiles[] = {{L"商品", false},   {L"客户", false},  {L"供应商", true}, {L"短信", false},
                                 {L"销售单", false}, {L"进货单", true}, {L"资金", true},   {L"报表", true}};
   std::vector<GridBarItem> items;
   for (const Tile& tile : kTiles) {
@@ -167,8 +173,7 @@ bool OwnerOnlyPage(const SkinUI::CUIString& page) {
   static const wchar_t* const kPages[] = {
       L"供应商", L"应付账款", L"付款单", L"供应商合同价", L"采购订单", L"采购订单查询", L"进货单",
       // "资金" without the blank is the cash book; "资金 " (the tile page) is not here.
-      L"资金", L"其它收支",
-      L"报表", L"报表中心", L"销售明细表", L"应收款查询", L"应收款明细表", L"销售汇总表(商品)",
+      L"资金", L"其它收支", L"报表", L"报表中心", L"销售明细表", L"应收款查询", L"应收款明细表", L"销售汇总表(商品)",
       L"销售汇总表(客户)", L"销售汇总表(业务员)", L"客户对账单", L"进货明细表", L"应付款查询", L"应付款明细表",
       L"进货汇总表(商品)", L"进货汇总表(供应商)", L"供应商对账单", L"库存统计表", L"库存预警", L"资金统计表",
       L"利润统计表"};
