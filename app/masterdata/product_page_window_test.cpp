@@ -1,61 +1,135 @@
-// The product page's wiring in the main window built from the packed skin, for the
-// owner and the clerk: the router's "商品" opens its tab and its one panel, the
-// clerk loses the owner's buttons, and a real click on one of its buttons reaches
-// the page, which says that the operation is not built yet. What the page does is
-// tested without a window (product_page_test.cpp).
+// The products page's wiring in the main window built from the packed skin, for
+// the owner and the clerk: the router's "商品" opens its tab and its one panel
+// with the category tree and the list (the owner's seven columns with the row
+// operations, the clerk's six without the purchase price), the clerk loses the
+// owner's buttons, and real clicks reach the page: a product added through the
+// form is found by its initials, and hiding zero stock, ticking every row and
+// the batch delete keep the hidden products. A picture of the page goes to
+// TARVEL_SHOT_DIR when it is set. What the page does is tested without a window
+// (product_page_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "controls/list.h"
+#include "controls/list_header.h"
+#include "library_binding.h"
+#include "test_support/dialog_answers.h"
 #include "test_support/page_probe.h"
 #include "test_support/shell_doubles.h"
+#include "test_support/window_shot.h"
 #include "text_conversion.h"
 
 namespace {
 
 using shelltest::MainWindow;
-using shelltest::MessageBoxRecorder;
 using shelltest::TabStrip;
 using shelltest::VisiblePanels;
 
 const char* const kAccounts[] = {"老板", "营业员"};
 
-TEST(ModulePages, TheProductPageHidesTheOwnerButtonsFromTheClerk) {
+class ProductPageWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    g_dataObject->AddProductType("水果", "", 0);
+    struct Product {
+      const char* name;
+      const char* stock;
+    };
+    for (const Product& p : {Product{"苹果", "10"}, Product{"芒果", "0"}, Product{"梨", "-1"}, Product{"桃", "3"}}) {
+      std::vector<DataField> row = {
+          MakeDataField("商品名称", p.name),   MakeDataField("商品类别", "水果"),  MakeDataField("计量单位", "斤"),
+          MakeDataField("进货价", "2.00"),     MakeDataField("零售价", "4.00"),    MakeDataField("批发价", "3.00"),
+          MakeDataField("客户批发价", "3.00"), MakeDataField("当前库存", p.stock), MakeDataField("初始库存", p.stock),
+          MakeDataField("最低库存", "0.00"),   MakeDataField("最高库存", "0.00"),  MakeDataField("备注", ""),
+          MakeDataField("操作人", "老板")};
+      g_dataObject->InsertRecord("J4_Product_Data", &row);
+    }
+  }
+
+  static SkinUI::CListUI* List(MainWindow& main) {
+    SkinUI::CControlUI* control = main.Find(L"listhpkc");
+    return control != nullptr ? static_cast<SkinUI::CListUI*>(control->GetInterface(L"List")) : nullptr;
+  }
+  static std::wstring Header(MainWindow& main) {
+    std::wstring captions;
+    SkinUI::CListUI* list = List(main);
+    for (int i = 0; list != nullptr && i < list->GetHeader()->GetCount(); ++i)
+      captions += std::wstring(list->GetHeader()->GetItemAt(i)->GetText().GetData()) + L"|";
+    return captions;
+  }
+  // The products of the visible rows.
+  static std::wstring Products(MainWindow& main) {
+    std::wstring names;
+    SkinUI::CListUI* list = List(main);
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
+      SkinUI::CControlUI* row = list->GetItemAt(i);
+      if (!row->IsVisible()) continue;
+      SkinUI::CControlUI* cell = main.frame().GetPaintManager()->FindSubControlByName(row, L"item_商品名称");
+      if (cell != nullptr) names += std::wstring(cell->GetText().GetData()) + L" ";
+    }
+    return names;
+  }
+  static void Click(MainWindow& main, const wchar_t* name) {
+    ASSERT_NE(nullptr, main.Find(name)) << shell::AnsiFromWide(name);
+    shelltest::Click(main.hwnd(), main.Find(name));
+    shelltest::Pump(150);
+  }
+};
+
+TEST_F(ProductPageWindowTest, ColumnsAndButtonsByUser) {
   for (const char* account : kAccounts) {
     MainWindow main(account);
     const bool owner = main.frame().CurrentSession().owner;
     main.frame().ShowPage(L"商品");
     EXPECT_EQ(L"首页,[商品]", TabStrip(main.frame())) << account;
     EXPECT_EQ(L"mid_hpkc", VisiblePanels(main.frame())) << account;
-    for (const wchar_t* name : {L"hpkc_btn_new_product", L"hpkc_btn_other", L"hpkc_operate", L"hpkc_report"}) {
-      ASSERT_NE(nullptr, main.Find(name)) << name;
+    EXPECT_EQ(owner ? L"|行号|商品名称|商品类别|单位|库存|进货价|批发价|零售价|操作|"
+                    : L"|行号|商品名称|商品类别|单位|库存|批发价|零售价|",
+              Header(main))
+        << account;
+    for (const wchar_t* name : {L"hpkc_btn_new_product", L"hpkc_btn_other", L"hpkc_report"})
       EXPECT_EQ(owner, main.Find(name)->IsVisible()) << account << " " << shell::AnsiFromWide(name);
-    }
-    // What every user may do stays.
-    for (const wchar_t* name : {L"hpkc_btn_add_type", L"sel_all_listhpkc", L"listhpkc", L"hpkc_list_type"})
+    for (const wchar_t* name : {L"hpkc_btn_add_type", L"sel_all_listhpkc", L"listhpkc", L"hpkc_list_type",
+                                L"hpkc_edit_find", L"hpkc_btn_find", L"hpkc_btn_hide_zero"})
       EXPECT_TRUE(main.Find(name)->IsVisible()) << account << " " << shell::AnsiFromWide(name);
   }
 }
 
-TEST(ProductPageWiring, AClickOnAButtonNotBuiltYetSaysSo) {
+TEST_F(ProductPageWindowTest, AddFindHideAndDeleteThroughTheWindow) {
   MainWindow main("老板");
   main.Show();
+  ::SetWindowPos(main.hwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
   main.frame().ShowPage(L"商品");
-  shelltest::Pump(100);
-  struct Case {
-    const wchar_t* button;
-    const wchar_t* box;
-  } cases[] = {
-      {L"hpkc_btn_batch_del", L"批量删除|功能开发中,敬请期待"},
-      {L"hpkc_btn_add_type", L"+|功能开发中,敬请期待"},
-  };
-  for (const Case& c : cases) {
-    MessageBoxRecorder boxes;
-    shelltest::Click(main.hwnd(), main.Find(c.button));
-    shelltest::Pump(150);
-    EXPECT_EQ(std::vector<std::wstring>{c.box}, MessageBoxRecorder::Boxes()) << shell::AnsiFromWide(c.button);
-  }
+  shelltest::Pump(150);
+  Click(main, L"hpkc_btn_new_product");
+  ASSERT_TRUE(main.Find(L"hpkc_new_product")->IsVisible());
+  main.Find(L"hpkc_new_pmgg")->SetText(L"香蕉");
+  main.Find(L"hpkc_new_hplb")->SetText(L"水果");
+  main.Find(L"hpkc_new_jldw")->SetText(L"把");
+  main.Find(L"hpkc_new_dqkc")->SetText(L"6");
+  shelltest::SaveWindowShot(main.hwnd(), "product_form");
+  Click(main, L"hpkc_new_save");
+  EXPECT_EQ(L"苹果 芒果 梨 桃 香蕉 ", Products(main));
+
+  main.Find(L"hpkc_edit_find")->SetText(L"xj");
+  Click(main, L"hpkc_btn_find");
+  EXPECT_EQ(L"香蕉 ", Products(main));
+  main.Find(L"hpkc_edit_find")->SetText(L"");
+  Click(main, L"hpkc_btn_find");
+
+  Click(main, L"hpkc_btn_hide_zero");
+  EXPECT_EQ(L"显示全部", std::wstring(main.Find(L"hpkc_btn_hide_zero")->GetText().GetData()));
+  EXPECT_EQ(L"苹果 桃 香蕉 ", Products(main));
+  Click(main, L"hpkc_btn_other");
+  ASSERT_TRUE(main.Find(L"hpkc_operate")->IsVisible());
+  Click(main, L"sel_all_listhpkc");
+  shelltest::DialogAnswering agree(1);
+  Click(main, L"hpkc_btn_batch_del");
+  EXPECT_EQ(std::vector<std::wstring>{L"提示|确定要执行删除操作 ?"}, shelltest::DialogAnswer::Asked());
+  EXPECT_EQ(L"芒果 梨 ", Products(main));
+  shelltest::SaveWindowShot(main.hwnd(), "product_page");
 }
 
 }  // namespace

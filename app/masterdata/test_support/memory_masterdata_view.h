@@ -2,7 +2,9 @@
 // rows land in the host's memory fields (a row is its cells "item_chk",
 // "item_line_num" and "item_<column>", and the row itself as the cell ""), and
 // what the page showed or asked is kept in order ("tip <field> <text>",
-// "confirm <text>", "tell <text>", "focus <field>", "fill <list> <style>").
+// "confirm <text>", "tell <text>", "focus <field>", "fill <list> <style>"); the
+// category tree, when the fields declare it as a tree list, gets an entry per
+// category.
 #pragma once
 
 #include <string>
@@ -31,11 +33,16 @@ class MemoryMasterdataView : public MasterdataView {
   void Tell(pagekit::PageHost&, const std::wstring& text) override { shown_->push_back(L"tell " + text); }
   void Focus(pagekit::PageHost&, const std::wstring& field) override { shown_->push_back(L"focus " + field); }
   std::wstring EntryText(pagekit::PageHost&, const pagekit::PageEvent& event) override { return event.sender; }
-  void ShowCategoryTree(pagekit::PageHost&, const std::wstring& bar,
+  // Recorded; a tree list declared in the fields also gets one entry per
+  // category.
+  void ShowCategoryTree(pagekit::PageHost& host, const std::wstring& bar,
                         const std::vector<pagekit::CategoryEntry>& categories) override {
     std::wstring names;
     for (const pagekit::CategoryEntry& category : categories) names += L" " + category.name;
     shown_->push_back(L"tree " + bar + names);
+    if (!host.Fields().ClearRows(bar)) return;
+    for (const pagekit::CategoryEntry& category : categories)
+      host.Fields().AddEntry(bar, category.name, L"barlist_item.xml");
   }
   void SetBarEntries(pagekit::PageHost&, const std::wstring& bar, const std::vector<std::wstring>& entries) override {
     std::wstring joined;
