@@ -21,7 +21,10 @@ constexpr size_t kKeepLimit = size_t{64} << 20;
 struct FreeBlock {
   FreeBlock* next;
 };
-// One list per block size; a process sees one or two sizes.
+// One list per block size. The sizes a process frees depend on the pointer
+// size and the cipher: a 64-bit process frees five (4,096, 4,104, 4,368, 4,376
+// and 4,616 bytes), a 32-bit one fewer. A size that finds no list goes back to
+// the heap, so there are lists to spare.
 struct FreeList {
   int size = 0;
   FreeBlock* head = nullptr;
@@ -29,7 +32,7 @@ struct FreeList {
 
 sqlite3_mem_methods g_heap;  // SQLite's allocator
 std::mutex g_lock;
-FreeList g_lists[4];
+FreeList g_lists[8];
 size_t g_keptBytes = 0;
 bool g_installed = false;
 

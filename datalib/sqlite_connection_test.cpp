@@ -50,14 +50,20 @@ TEST_F(Connection, PageMemoryOfAClosedConnectionServesTheNextOne) {
     db.execDML("insert into filler select hex(randomblob(2000)) from (with recursive n(i) as "
                "(select 1 union all select i + 1 from n where i < 300) select i from n)");
   }
-  const size_t fileBytes = 300u * 4096u;
+  // SQLite's page cache takes a connection's first pages (SQLITE_DEFAULT_PCACHE_INITSZ,
+  // 20) in one block of their own, far larger than a page, which never enters the
+  // pool; every later page is a block of its own. So of the 300 rows' pages, at
+  // least 280 go through the kept memory, whatever the pointer size makes of the
+  // headers beside each page (4,264 bytes a page on i686, 4,368 on x86_64).
+  constexpr size_t kRowPages = 300, kPagesInTheFirstBlock = 20;
+  const size_t pooledBytes = (kRowPages - kPagesInTheFirstBlock) * 4096u;
   size_t keptBefore = PageCachePoolKeptBytes();
-  EXPECT_GE(keptBefore, fileBytes) << "the writing connection's pages were kept";
+  EXPECT_GE(keptBefore, kRowPages * 4096u) << "the writing connection's pages were kept";
   for (int round = 0; round < 2; ++round) {
     CppSQLite3DB db;
     db.open(data_->connectionSettings());
     db.execQuery("select count(*), sum(length(text)) from filler");
-    EXPECT_LE(PageCachePoolKeptBytes() + fileBytes, keptBefore) << "round " << round << ": pages read into kept memory";
+    EXPECT_LE(PageCachePoolKeptBytes() + pooledBytes, keptBefore) << "round " << round << ": pages read into kept memory";
     db.close();
     EXPECT_EQ(keptBefore, PageCachePoolKeptBytes()) << "round " << round << ": the pages came back";
   }

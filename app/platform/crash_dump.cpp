@@ -45,6 +45,60 @@ DWORD g_handlingThread = 0;
   for (;;) ::Sleep(INFINITE);
 }
 
+// A failure inside the dump writer: a second dump would start over the first
+// one's file (same name within the second) and could fail the same way again, so
+// the unfinished dump goes and the process ends with the first failure's code.
+[[noreturn]] void EndAfterWriterFailure() {
+  DumpState& state = *g_dumpStateInUse;
+  if (state.file != INVALID_HANDLE_VALUE) ::CloseHandle(state.file);
+  if (state.dumpPath[0] != L'\0') ::DeleteFileW(state.dumpPath);
+  EndProcess(state.code);
+}
+
+#if defined(__i386__)
+// On 32-bit Windows the filter runs inside the dispatch of the failure it handles,
+// so a fault of the writer is dispatched as a nested exception, and the frame at
+// the start of the thread that called the filter passes nested exceptions on
+// without calling the filter again. A frame of the program's own around the
+// writer's call is reached first (frames of the writer itself, which may handle
+// their own faults, come before it). It passes while frames unwind.
+EXCEPTION_DISPOSITION NTAPI OnWriterFault(EXCEPTION_RECORD* record, void*, CONTEXT*, void*) {
+  if (record->ExceptionFlags & (EXCEPTION_UNWINDING | EXCEPTION_EXIT_UNWIND)) return ExceptionContinueSearch;
+  EndAfterWriterFailure();
+}
+
+// The thread's information block, whose first field heads the frame chain. Read
+// from its own address at fs:0x18 (NtCurrentTeb does the same, but GCC takes
+// that inline read for an access to an empty array).
+volatile NT_TIB* ThreadInformationBlock() {
+  NT_TIB* self;
+  __asm__ volatile("movl %%fs:0x18, %0" : "=r"(self));
+  return self;
+}
+
+// Registers OnWriterFault on the thread's frame chain for its lifetime; the record
+// lives on the stack, as the chain requires.
+class WriterFaultFrame {
+ public:
+  WriterFaultFrame() {
+    volatile NT_TIB* tib = ThreadInformationBlock();
+    record_.Next = tib->ExceptionList;
+    record_.Handler = &OnWriterFault;
+    tib->ExceptionList = &record_;
+  }
+  ~WriterFaultFrame() { ThreadInformationBlock()->ExceptionList = record_.Next; }
+  WriterFaultFrame(const WriterFaultFrame&) = delete;
+  WriterFaultFrame& operator=(const WriterFaultFrame&) = delete;
+
+ private:
+  EXCEPTION_REGISTRATION_RECORD record_;
+};
+#else
+// On x86_64 a fault of the writer comes back to the filter on the same thread,
+// which ends the process through the same path.
+struct WriterFaultFrame {};
+#endif
+
 // Enables the debug privilege on the token; `previous` gets the state to restore.
 bool EnableDebugPrivilege(HANDLE token, TOKEN_PRIVILEGES* previous) {
   TOKEN_PRIVILEGES wanted = {};
@@ -105,8 +159,12 @@ std::wstring TryWriteDump(DumpState& state, HANDLE token) {
   // Known to the filter while the writer runs: a failure inside the writer closes
   // and removes the unfinished file.
   state.file = file.get();
-  const BOOL written =
-      writeDump(::GetCurrentProcess(), ::GetCurrentProcessId(), file.get(), MiniDumpNormal, &info, nullptr, nullptr);
+  BOOL written = FALSE;
+  {
+    [[maybe_unused]] WriterFaultFrame guard;
+    written =
+        writeDump(::GetCurrentProcess(), ::GetCurrentProcessId(), file.get(), MiniDumpNormal, &info, nullptr, nullptr);
+  }
   state.file = INVALID_HANDLE_VALUE;
   const DWORD error = ::GetLastError();
   if (privilegeChanged) ::AdjustTokenPrivileges(token, FALSE, &previous, sizeof(previous), nullptr, nullptr);
@@ -138,14 +196,7 @@ LONG WINAPI WriteCrashDump(EXCEPTION_POINTERS* exception) {
   // written its dump and ended the process (or handed the failure on).
   CriticalSectionScope lock(g_dumpLock);
   DumpState& state = *g_dumpStateInUse;
-  if (g_handlingThread == ::GetCurrentThreadId()) {
-    // The dump writer itself failed. A second dump would start over the first one's
-    // file (same name within the second) and could fail the same way again: the
-    // unfinished dump goes, and the process ends with the first failure's code.
-    if (state.file != INVALID_HANDLE_VALUE) ::CloseHandle(state.file);
-    if (state.dumpPath[0] != L'\0') ::DeleteFileW(state.dumpPath);
-    EndProcess(state.code);
-  }
+  if (g_handlingThread == ::GetCurrentThreadId()) EndAfterWriterFailure();  // the dump writer itself failed
   state.exception = exception;
 
   HANDLE rawToken = nullptr;
