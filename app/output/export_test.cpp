@@ -1,7 +1,7 @@
 // Spreadsheet exports: what goes into which cell (a recording spreadsheet
 // object), the table exports on the real Datavane.dll, and whole files through
 // the real KXXls.dll: an export over an older, longer file, a failed write, a
-// file too small for the rows.
+// file too small for the rows, the stock report's two heading rows.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,6 +13,7 @@
 #include "export_book.h"
 #include "list_export.h"
 #include "list_titles.h"
+#include "sheet_rows.h"
 #include "table_export.h"
 #include "test_support/answering_dialogs.h"
 #include "test_support/datavane_dll.h"
@@ -159,8 +160,8 @@ TEST(StockExport, MergesTheGroupsAndReadsGroupedCellsByNumber) {
         {L"item_数量3", L"4"},
         {L"item_金额3", L"40"}},
        {{L"A1", L"A2"}, {L"B1", L"B2"}, {L"C1", L"D1"}, {L"E1", L"F1"}, {L"G1", L"H1"}, {L"I1", L"J1"}},
-       {{L"A2", L"商品名称"},
-        {L"B2", L"单位"},
+       {{L"A1", L"商品名称"},
+        {L"B1", L"单位"},
         {L"C2", L"数量"},
         {L"D2", L"金额"},
         {L"E2", L"数量"},
@@ -201,9 +202,9 @@ TEST(StockExport, MergesTheGroupsAndReadsGroupedCellsByNumber) {
         {L"金额", 60}},
        {{L"item_业务类型", L"进货"}, {L"item_数量0", L"5"}, {L"item_单价1", L"2"}, {L"item_金额2", L"10"}},
        {{L"A1", L"A2"}, {L"B1", L"B2"}, {L"C1", L"C2"}, {L"D1", L"F1"}, {L"G1", L"I1"}, {L"J1", L"L1"}},
-       {{L"A2", L"业务类型"},
-        {L"B2", L"业务日期"},
-        {L"C2", L"交易单位"},
+       {{L"A1", L"业务类型"},
+        {L"B1", L"业务日期"},
+        {L"C1", L"交易单位"},
         {L"D2", L"数量"},
         {L"E2", L"单价"},
         {L"F2", L"金额"},
@@ -545,6 +546,76 @@ TEST(RealBooks, ExportsOverOlderFilesLeaveNoOldRowOrMerge) {
     xls->CloseBook(path);
   }
   EXPECT_EQ(0, LeftoverFiles(WorkingPath(L"")));
+}
+
+ListView StockLedgerRows() {
+  return MakeList(pagekit::kListLineNumbers,
+                  {{L"行号", 40},
+                   {L"业务类型", 60},
+                   {L"业务日期", 70},
+                   {L"交易单位", 100},
+                   {L"数量", 50},
+                   {L"单价", 50},
+                   {L"金额", 50},
+                   {L"数量", 50},
+                   {L"单价", 50},
+                   {L"金额", 50},
+                   {L"数量", 50},
+                   {L"单价", 50},
+                   {L"金额", 50}},
+                  {{{L"item_业务类型", L"进货"},
+                    {L"item_业务日期", L"2014-01-10"},
+                    {L"item_交易单位", L"华丰"},
+                    {L"item_数量0", L"5"},
+                    {L"item_单价0", L"2"},
+                    {L"item_金额0", L"10"},
+                    {L"item_数量2", L"5"},
+                    {L"item_金额2", L"10"}}});
+}
+
+// A spreadsheet program shows a merge by its top-left cell alone: the heading of
+// a column merged over both heading rows must be there, not in row 2.
+TEST(RealBooks, StockHeadingsOfSingleColumnsStandInTheTopCellOfTheirMerge) {
+  XlsProc* xls = test::XlsFromDll();
+  ASSERT_NE(nullptr, xls);
+  struct Case {
+    const wchar_t* file;
+    const wchar_t* caption;
+    ListView list;
+    std::vector<std::wstring> singles;  // A1, B1 ...
+    const wchar_t* group;               // the first group's caption, in row 1
+    const wchar_t* column;              // its first column's caption, in row 2
+  };
+  const std::wstring ledger = L"库存统计表>>\"苹果\"明细账";
+  const Case cases[] = {
+      {L"stock.xlsx", L"库存统计表", StockRows(), {L"商品名称", L"单位"}, L"期初结存", L"数量"},
+      {L"stock_ledger.xls",
+       ledger.c_str(),
+       StockLedgerRows(),
+       {L"业务类型", L"业务日期", L"交易单位"},
+       L"日常进货",
+       L"数量"},
+      {L"stock_ledger.xlsx",
+       ledger.c_str(),
+       StockLedgerRows(),
+       {L"业务类型", L"业务日期", L"交易单位"},
+       L"日常进货",
+       L"数量"},
+  };
+  for (const Case& c : cases) {
+    AnsweringDialogs dialogs;
+    dialogs.path = WorkingPath(c.file);
+    ASSERT_EQ(ExportResult::kDone, ExportStockView(c.list, c.caption, {*xls, dialogs, nullptr})) << c.file;
+    ASSERT_EQ(0, xls->OpenBook(dialogs.path)) << c.file;
+    const int singles = static_cast<int>(c.singles.size());
+    for (int column = 0; column < singles; ++column) {
+      EXPECT_EQ(c.singles[column], xls->GetCellText(dialogs.path, CellName(column, 1))) << c.file << " " << column;
+      EXPECT_EQ(L"", xls->GetCellText(dialogs.path, CellName(column, 2))) << c.file << " " << column;
+    }
+    EXPECT_EQ(c.group, xls->GetCellText(dialogs.path, CellName(singles, 1))) << c.file;
+    EXPECT_EQ(c.column, xls->GetCellText(dialogs.path, CellName(singles, 2))) << c.file;
+    xls->CloseBook(dialogs.path);
+  }
 }
 
 TEST(RealBooks, AFailedWriteLeavesTheOldFile) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet_rows.h"
 #include "spreadsheet_import.h"
 #include "table_export.h"
 #include "test_support/answering_dialogs.h"
@@ -95,12 +96,12 @@ TEST_F(ImportTest, ProductsOfTenAndElevenColumnsLongLinesEmptyNamesAndUnits) {
   const std::wstring longNote(600, L'长');
   const Rows expected = {
       {L"旧品", L"", L"", L"1.00", L"", L"", L"", L"", L"", L"", L"", L"", L""},
-      {L"苹果", L"水果", L"箱", L"5.00", L"1.00", L"50.00", L"2.50", L"3.00", L"3.00", L"4.00", L"0.00", L"红富士",
+      {L"苹果", L"水果", L"箱", L"5.00", L"1.00", L"50.00", L"2.50", L"3.00", L"3.00", L"4.00", L"5.00", L"红富士",
        L"老板"},
-      {L"长备注", L"水果", L"斤", L"1.00", L"0.00", L"0.00", L"1.00", L"1.00", L"1.00", L"1.00", L"0.00", longNote,
+      {L"长备注", L"水果", L"斤", L"1.00", L"0.00", L"0.00", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", longNote,
        L"老板"},
-      {L"无单位", L"水果", L"", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", L"0.00", L"", L"老板"},
-      {L"香蕉", L"水果", L"把", L"7.00", L"0.00", L"0.00", L"1.20", L"1.50", L"1.50", L"2.00", L"0.00", L"进口",
+      {L"无单位", L"水果", L"", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", L"1.00", L"", L"老板"},
+      {L"香蕉", L"水果", L"把", L"7.00", L"0.00", L"0.00", L"1.20", L"1.50", L"1.50", L"2.00", L"7.00", L"进口",
        L"老板"},
       {L"梨", L"水果", L"个", L"0.00", L"0.00", L"0.00", L"0.50", L"0.80", L"0.80", L"1.00", L"0.00", L"", L"老板"},
   };
@@ -194,8 +195,62 @@ TEST_F(ImportTest, ProductsExportedImportAgain) {
   ::RemoveDirectoryW(folder.c_str());
   const Rows after = Products();
   ASSERT_EQ(1u, after.size());
-  // What the export carries comes back; the opening stock restarts at 0.
+  // What the export carries comes back; the stock it carried is the opening
+  // stock of the product created anew.
   for (size_t column : {0u, 1u, 2u, 3u, 6u, 7u, 9u, 11u}) EXPECT_EQ(before[0][column], after[0][column]) << column;
+  EXPECT_EQ(L"5.00", after[0][10]);
+}
+
+// The stock report ("kctjbg") over every product and every bill: per product its
+// name, unit, opening quantity and value, purchases, sales, cost of the sales
+// and closing quantity and value, zero cells empty; a product of all zeros has
+// no row.
+Rows StockReport(KXPDatavane& data) {
+  std::vector<DataField> params(10);
+  Rows rows;
+  auto onRow = [](intptr_t context, std::vector<DataField>* row) {
+    std::vector<std::wstring> texts;
+    for (const DataField& cell : *row) texts.push_back(pagekit::PageText(cell.value));
+    reinterpret_cast<Rows*>(context)->push_back(texts);
+  };
+  EXPECT_EQ(0, data.RunReport("kctjbg", reinterpret_cast<intptr_t>(&rows), &params, onRow));
+  return rows;
+}
+
+TEST_F(ImportTest, ImportedStockIsTheNewProductsOpeningStockInTheStockReport) {
+  // Counted in already: 2 at 1.00, opening and current.
+  ASSERT_EQ(0, test::Insert(data(), "J4_Product_Data",
+                            {{L"商品名称", L"旧品"},
+                             {L"计量单位", L"箱"},
+                             {L"进货价", L"1.00"},
+                             {L"当前库存", L"2.00"},
+                             {L"初始库存", L"2.00"}}));
+  const std::wstring book = TempPath(L"output_import_stocked.xls");
+  const std::vector<std::vector<const wchar_t*>> sheet = {
+      {L"商品名称", L"商品类别", L"计量单位", L"当前库存", L"最低库存", L"最高库存", L"进货价", L"批发价", L"零售价",
+       L"备注"},
+      {L"苹果", L"水果", L"箱", L"5", L"0", L"0", L"2.5", L"3", L"4", L""},
+      {L"旧品", L"水果", L"箱", L"9", L"0", L"0", L"1", L"1", L"1", L""},
+  };
+  ::DeleteFileW(book.c_str());
+  ASSERT_EQ(0, xls_->OpenBook(book));
+  for (size_t row = 0; row < sheet.size(); ++row)
+    for (size_t column = 0; column < sheet[row].size(); ++column)
+      xls_->SetCellText(book, CellName(static_cast<int>(column), static_cast<int>(row) + 1), sheet[row][column]);
+  xls_->CloseBook(book);
+  const std::wstring text = TempPath(L"output_import_stocked.ini");
+  const ImportCount count = ImportProductsFrom(data(), *xls_, book, text, L"老板");
+  ::DeleteFileW(text.c_str());
+  ::DeleteFileW(book.c_str());
+  EXPECT_EQ(1, count.imported);
+  EXPECT_EQ(1, count.skipped);
+  EXPECT_EQ((Rows{{L"旧品", L"2.00", L"2.00"}, {L"苹果", L"5.00", L"5.00"}}),
+            test::Rows(data(), "J4_Product_Data", {L"商品名称", L"当前库存", L"初始库存"}));
+  // No bill moved either product: each closes on what it opened with, valued
+  // at its purchase price.
+  EXPECT_EQ((Rows{{L"旧品", L"箱", L"2.00", L"2.00", L"", L"", L"", L"", L"2.00", L"2.00"},
+                  {L"苹果", L"箱", L"5.00", L"12.50", L"", L"", L"", L"", L"5.00", L"12.50"}}),
+            StockReport(data()));
 }
 
 TEST_F(ImportTest, ButtonsAskWithTheirTitlesAndReopenThePage) {

@@ -34,8 +34,14 @@ ExportResult ExportStockView(const ListView& list, const std::wstring& caption, 
   const int rows = 2 + static_cast<int>(list.rows.size());
   return RunExport(tools, name, rows, [&](SheetState& sheet) {
     XlsProc& xls = tools.xls;
-    for (size_t i = first; i < end; ++i)
-      xls.SetCellText(sheet.book, CellName(static_cast<int>(i - first), 2), list.header[i].text);
+    // A column that stands alone is merged over both heading rows, and
+    // spreadsheet programs show only the top-left cell of a merge: its heading
+    // goes into row 1. The grouped columns name themselves in row 2, under their
+    // group's caption.
+    for (size_t i = first; i < end; ++i) {
+      const int column = static_cast<int>(i - first);
+      xls.SetCellText(sheet.book, CellName(column, column < layout.singleColumns ? 1 : 2), list.header[i].text);
+    }
     for (int column = 0; column < layout.singleColumns; ++column)
       xls.MergeCells(sheet.book, CellName(column, 1), CellName(column, 2));
     for (const StockGroup& group : layout.groups) {

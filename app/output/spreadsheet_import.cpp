@@ -127,7 +127,12 @@ ImportCount ImportProductsFrom(KXPDatavane& data, XlsProc& xls, const std::wstri
     Set(&record, "商品名称", f[0]);
     Set(&record, "商品类别", f[1]);
     Set(&record, "计量单位", f[2]);
-    Set(&record, "当前库存", MoneyOf(f[3]));
+    // A product the import creates opens with the stock it arrives with, as
+    // one added in the product form does: the stock report counts from the
+    // opening stock, so stock that came only by import would show nowhere.
+    // A product stored already refuses the insert and keeps its own.
+    const std::string stock = MoneyOf(f[3]);
+    Set(&record, "当前库存", stock);
     Set(&record, "最低库存", MoneyOf(f[4]));
     Set(&record, "最高库存", MoneyOf(f[5]));
     Set(&record, "进货价", MoneyOf(f[6]));
@@ -135,7 +140,7 @@ ImportCount ImportProductsFrom(KXPDatavane& data, XlsProc& xls, const std::wstri
     Set(&record, "客户批发价", MoneyOf(f[7]));
     Set(&record, "零售价", MoneyOf(f[8]));
     Set(&record, "备注", f[9]);
-    Set(&record, "初始库存", "0.00");
+    Set(&record, "初始库存", stock);
     Set(&record, "操作人", user);
     if (!f[2].empty()) data.AddProductUnit(f[2].c_str());
     if (Inserted(data, "J4_Product_Data", &record))

@@ -114,7 +114,7 @@ TEST_F(ReportPagesWindowTest, EveryFamilyOpensAndDrillsDown) {
   // The stock statistics under its two-level header; a real click on a row's
   // 明细.
   EXPECT_EQ(L"苹果", CellText(window, L"listkctjbg", 0, L"item_商品名称"));
-  EXPECT_EQ(L"4", CellText(window, L"listkctjbg", 0, L"item_数量2"));
+  EXPECT_EQ(L"4.00", CellText(window, L"listkctjbg", 0, L"item_数量2"));
   shelltest::SaveWindowShot(window.hwnd(), "report_stock_statistics");
   ClickCell(window, L"listkctjbg", 0, L"item_reserve");
   EXPECT_EQ(L"库存统计表>>\"苹果\"明细账", Text(window, L"kctjbg_caption"));

@@ -38,7 +38,7 @@ TEST_F(StockFundProfitPagesTest, StockStatisticsQueryLedgerAndTheWayBack) {
   EXPECT_EQ(L"库存统计表", host->fields.Text(L"kctjbg_caption"));
   EXPECT_EQ(L"18: stock summary", HeaderOf(L"listkctjbg"));
   EXPECT_EQ(L"run kctjbg 10", shown_.back());
-  EXPECT_EQ(L"苹果 箱 10 20.00 5 15 5 12.50 10.00 25.00",
+  EXPECT_EQ(L"苹果 箱 10.00 20.00 5.00 15.00 5.00 12.50 10.00 25.00",
             Row(*host, L"listkctjbg", 0,
                 {L"item_商品名称", L"item_单位", L"item_数量0", L"item_金额0", L"item_数量1", L"item_金额1",
                  L"item_数量2", L"item_金额2", L"item_数量3", L"item_金额3"}));

@@ -274,15 +274,17 @@ int BuildStatement(ReportRequest& request, bool customerSide) {
     const std::string number = documents.text(1);
     const std::string amount = documents.text(3), paid = documents.text(4), type = documents.text(5);
     const bool settlement = IsSettlement(type);
+    // A bill adds what it is due and settles what was paid with it, so that the
+    // totals reconcile: opening + added - settled is the closing balance. The
+    // balance itself moves by the difference, as the party's stored balance does.
     std::string increase, settled;
     if (settlement) {
-      increase = "0.00";
       settled = FormatAmount(ParseNumber(amount));
-      balance = ParseNumber(increase) - ParseNumber(settled) + balance;
+      balance -= ParseNumber(settled);
     } else if (IsBill(type)) {
-      increase = FormatAmount(ParseNumber(amount) - ParseNumber(paid));
-      settled = paid;  // the part paid with the bill, which the increase already leaves out
-      balance = ParseNumber(increase) + balance;
+      increase = FormatAmount(ParseNumber(amount));
+      settled = FormatAmount(ParseNumber(paid));
+      balance += ParseNumber(FormatAmount(ParseNumber(amount) - ParseNumber(paid)));
     }
     // The amount before the discount and the discount itself, when the bill has a rate.
     std::string gross, discount;
@@ -304,7 +306,6 @@ int BuildStatement(ReportRequest& request, bool customerSide) {
       request.set(1, "");
       request.set(4, "");
       request.set(6, "");
-      request.set(7, "");
     }
     totalIncrease += ParseNumber(increase);
     totalSettled += ParseNumber(settled);

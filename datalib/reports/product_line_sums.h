@@ -1,6 +1,8 @@
 // The quantity and amount totals of every product's bill lines that a report
 // asks for, taken in one pass instead of one statement per product. A
-// product's totals read exactly as sum(数量) and sum(金额) over its lines would.
+// product's totals read exactly as sum(数量) and sum(金额) over its lines would
+// (a real one as RealText writes it). Asked for, they also total the amounts
+// at their bills' discount, the figure of a sale that its customer owes.
 #ifndef DATAVANE_PRODUCT_LINE_SUMS_H
 #define DATAVANE_PRODUCT_LINE_SUMS_H
 
@@ -16,21 +18,28 @@
 
 class LineFilter;
 
+// Whether totals also add each line's amount at its bill's discount: 金额 ×
+// the bill's 折扣率 / 100, with the rate as BillRatePercent reads it (a rate of
+// 0 or no number is no discount), as the bill line export's 折后金额 is worked out.
+enum class BillDiscount { kLeftOut, kApplied };
+
 class ProductLineSums {
  public:
   struct Sums {
     std::string quantity;  // ANSI; empty when the product has no such line
     std::string amount;
+    std::string discounted;  // the amounts at their bills' discount; empty unless asked for
   };
 
   // Lines of the bills of `billType` (such as "销售单") that meet `condition`, a
   // condition on J4_Account_Data rows that may also name the line's columns.
-  static ProductLineSums OfBills(ReportSession& session, const char* billType, const std::string& condition);
+  static ProductLineSums OfBills(ReportSession& session, const char* billType, const std::string& condition,
+                                 BillDiscount discount = BillDiscount::kLeftOut);
   // Lines of the named products (UTF-8) that `lineCondition`, a condition on
   // J4_Bill_Items rows, takes: one indexed statement per product, which reads
   // only those products' lines. For a few products among many.
   static ProductLineSums OfProducts(ReportSession& session, const std::vector<std::string>& productsUtf8,
-                                    const std::string& lineCondition);
+                                    const std::string& lineCondition, BillDiscount discount = BillDiscount::kLeftOut);
   // The same for each of several selections of lines at once: one walk of each
   // named product's lines on the product index, each line counted for every
   // filter that takes its bill. result[i] holds the totals of filters[i].
@@ -49,7 +58,8 @@ class ProductLineSums {
   std::vector<std::string> order_;
 };
 
-// Bill numbers as stored (UTF-8), looked up without copying a line's text.
+// Bill numbers as stored (UTF-8), looked up without copying a line's text,
+// each with the rate percent of its discount.
 class BillNumbers {
  public:
   BillNumbers() = default;
@@ -60,8 +70,14 @@ class BillNumbers {
   BillNumbers(BillNumbers&&) = default;
   BillNumbers& operator=(BillNumbers&&) = default;
 
-  void insert(std::string_view number);
+  // A number met again keeps its first rate.
+  void insert(std::string_view number, double ratePercent = 100);
   bool contains(std::string_view number) const { return index_.find(number) != nullptr; }
+  // The bill's rate percent; null when the bill is not in the set.
+  const double* ratePercentOf(std::string_view number) const {
+    const uint32_t* at = index_.find(number);
+    return at ? &rates_[*at] : nullptr;
+  }
   bool empty() const { return order_.empty(); }
   size_t size() const { return order_.size(); }
   // Every number once, in the order of insertion.
@@ -74,14 +90,16 @@ class BillNumbers {
   std::vector<std::unique_ptr<char[]>> blocks_;
   size_t blockFree_ = 0;  // bytes left at the end of the last block
   std::vector<std::string_view> order_;
-  TextIndex index_;
+  std::vector<double> rates_;  // by the number's place in order_
+  TextIndex index_;            // the number's place in order_
 };
 
 // Which lines a selection of a one-pass totalling takes, by the line's bill number.
 class LineFilter {
  public:
-  // The bills of a set.
-  static LineFilter Bills(BillNumbers numbers);
+  // The bills of a set; with the discount applied, the totals also add each
+  // line's amount at the rate its bill carries in the set.
+  static LineFilter Bills(BillNumbers numbers, BillDiscount discount = BillDiscount::kLeftOut);
   // Numbers that begin with an ASCII prefix, in any letter case, as LIKE 'prefix%'.
   static LineFilter NumberPrefix(const std::string& prefix);
   // The same selection, listing its products without totalling them.
@@ -89,6 +107,7 @@ class LineFilter {
 
   bool takes(std::string_view number) const;
   bool sums() const { return sums_; }
+  bool discounted() const { return discounted_; }
   // The bills of a set-of-bills filter; null for a prefix filter.
   const BillNumbers* bills() const { return byPrefix_ ? nullptr : &numbers_; }
 
@@ -97,15 +116,21 @@ class LineFilter {
   std::string prefix_;
   bool byPrefix_ = false;
   bool sums_ = true;
+  bool discounted_ = false;
 };
 
 // The numbers of the bills of `billType` that meet `condition`; false when the
 // condition also names a line's columns, so that it cannot be decided per bill.
-bool BillsMeeting(ReportSession& session, const char* billType, const std::string& condition, BillNumbers* numbers);
+// With the discount applied each number carries its bill's rate: the rate is
+// not in the index of the documents by type and date, so the documents
+// themselves are read, in stored order unless a period picks some of them on
+// that index.
+bool BillsMeeting(ReportSession& session, const char* billType, const std::string& condition, BillNumbers* numbers,
+                  BillDiscount discount = BillDiscount::kLeftOut);
 // The same for several bill types from one walk of the documents: numbers[i]
 // receives the bills of billTypes[i].
 bool BillsMeeting(ReportSession& session, const std::vector<const char*>& billTypes, const std::string& condition,
-                  std::vector<BillNumbers>* numbers);
+                  std::vector<BillNumbers>* numbers, BillDiscount discount = BillDiscount::kLeftOut);
 
 // A condition on J4_Bill_Items rows: the line belongs to a bill of `billType`
 // that meets `condition`, a condition on J4_Account_Data rows that may also
@@ -121,7 +146,8 @@ long LinesOfProducts(ReportSession& session, const std::vector<std::string>& pro
 // a few lines look their bill up each.
 std::vector<ProductLineSums> SumProductsInBills(ReportSession& session, const std::vector<std::string>& productsUtf8,
                                                 const std::vector<const char*>& billTypes,
-                                                const std::string& condition);
+                                                const std::string& condition,
+                                                BillDiscount discount = BillDiscount::kLeftOut);
 
 // One pass over every bill line in stored order, totalling each filter's lines per product.
 std::vector<ProductLineSums> SumLinesInOnePass(ReportSession& session, const std::vector<LineFilter>& filters);

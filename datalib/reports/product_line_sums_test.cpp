@@ -1,4 +1,5 @@
-// Product line totals taken in one pass read exactly as SQLite's own sum().
+// Product line totals taken in one pass read exactly as SQLite's own sum(), a
+// real one to 15 significant digits.
 #include "reports/product_line_sums.h"
 
 #include "test_support/report_test_fixture.h"
@@ -9,7 +10,8 @@ namespace {
 
 class ProductLineSumsTest : public DatabaseTest {
  protected:
-  // SqlSum over the values, next to sum() over the same values in the same order.
+  // SqlSum over the values, next to sum() over the same values in the same order
+  // (a real as SQLite writes it to 15 significant digits).
   std::pair<std::string, std::string> BothSums(const std::vector<const char*>& values) {
     Exec("create table if not exists sums (v text)");
     Exec("delete from sums");
@@ -23,14 +25,16 @@ class ProductLineSumsTest : public DatabaseTest {
     }
     std::string theirs;
     try {
-      ReportQuery sum(session, "select sum(v) from (select v from sums order by rowid)");
+      ReportQuery sum(session,
+                      "select case typeof(s) when 'real' then printf('%!.15g', s) else s end from "
+                      "(select sum(v) as s from (select v from sums order by rowid))");
       sum.next();
       theirs = sum.utf8(0);
     } catch (const CppSQLite3Exception&) {
       theirs = "<error>";
     }
     try {
-      return {mine.text(session), theirs};
+      return {mine.text(), theirs};
     } catch (const CppSQLite3Exception&) {
       return {"<error>", theirs};
     }
@@ -53,6 +57,8 @@ TEST_F(ProductLineSumsTest, SumReadsAsSqlitesSum) {
       {"4503599627370497", "4503599627370497", "0.5"},
       {"1234567.89", "0.01"},
       {"100.00", "-100"},
+      {"0.2", "58.34"},  // 58.540000000000006 to the last bit
+      {"-999999999999990.2", "-999999999999990.2", "999999999999990.4"},  // one step of 0.125 off
   };
   for (const auto& values : cases) {
     const auto sums = BothSums(values);

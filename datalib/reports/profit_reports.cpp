@@ -167,7 +167,7 @@ int BuildProfitByCustomer(ReportRequest& request) {
   double receivedTotal = 0, costTotal = 0;
   for (uint32_t customer : customers) {
     const CustomerBills& mine = ofCustomer[customer];
-    const std::string received = Utf8ToAnsi(mine.received.text(session));
+    const std::string received = mine.received.text();
     receivedTotal += ParseNumber(received);
     // Line by line, bill after bill, as the statements per bill would add them.
     double cost = 0;
@@ -202,35 +202,43 @@ int BuildProfitByProduct(ReportRequest& request) {
   const std::string period = full ? request.name(8) : std::string();
   ReportSession session(request);
   // The products ever sold, whatever the period, and the totals of the period.
+  // The amount of a product is what its customers owe for it: each line at its
+  // bill's discount, so that the products add up to what the customers owe in
+  // the report per customer; quantities and costs do not depend on the price.
+  constexpr BillDiscount kOwed = BillDiscount::kApplied;
   std::vector<std::string> everSoldProducts;
   ProductLineSums lineSums;
   if (!onlyProduct.empty()) {
     // One product: only its own lines are read, once any product was ever sold.
     if (AnyProductSold(session)) {
       everSoldProducts.push_back(BindText(onlyProduct));
-      lineSums = std::move(SumProductsInBills(session, everSoldProducts, {"销售单"}, period)[0]);
+      lineSums = std::move(SumProductsInBills(session, everSoldProducts, {"销售单"}, period, kOwed)[0]);
     }
   } else {
     BillNumbers everSold, soldInPeriod;
-    const bool periodPerBill = !period.empty() && BillsMeeting(session, "销售单", period, &soldInPeriod);
+    const bool periodPerBill = !period.empty() && BillsMeeting(session, "销售单", period, &soldInPeriod, kOwed);
     // No sale in the period: no product has a row, and there is no total.
     if (periodPerBill && soldInPeriod.empty()) return 0;
-    BillsMeeting(session, "销售单", "", &everSold);
     std::vector<LineFilter> filters;
     // With a period the products ever sold are only listed; without one they are totalled too.
-    filters.push_back(period.empty() ? LineFilter::Bills(std::move(everSold))
-                                     : LineFilter::Bills(std::move(everSold)).productsOnly());
-    if (periodPerBill) filters.push_back(LineFilter::Bills(std::move(soldInPeriod)));
+    if (period.empty()) {
+      BillsMeeting(session, "销售单", "", &everSold, kOwed);
+      filters.push_back(LineFilter::Bills(std::move(everSold), kOwed));
+    } else {
+      BillsMeeting(session, "销售单", "", &everSold);
+      filters.push_back(LineFilter::Bills(std::move(everSold)).productsOnly());
+    }
+    if (periodPerBill) filters.push_back(LineFilter::Bills(std::move(soldInPeriod), kOwed));
     std::vector<ProductLineSums> passes = SumLinesInOnePass(session, filters);
     everSoldProducts = passes[0].products();
     lineSums = period.empty()  ? std::move(passes[0])
                : periodPerBill ? std::move(passes[1])
-                               : ProductLineSums::OfBills(session, "销售单", period);
+                               : ProductLineSums::OfBills(session, "销售单", period, kOwed);
   }
   double quantityTotal = 0, amountTotal = 0, costTotal = 0;
   for (const std::string& product : everSoldProducts) {
     const ProductLineSums::Sums& sums = lineSums.of(product);
-    const double quantity = ParseNumber(sums.quantity), amount = ParseNumber(sums.amount);
+    const double quantity = ParseNumber(sums.quantity), amount = ParseNumber(sums.discounted);
     quantityTotal += quantity;
     amountTotal += amount;
     std::string unit, unitCost;

@@ -153,7 +153,7 @@ TEST_F(ReportDispatchTest, ADatabaseErrorAfterSomeRowsKeepsThem) {
   // fourth party; the three before it are delivered.
   const char* failsOn45 = "abs(cast(实际金额 as integer) - 45 + (-9223372036854775807 - 1)) >= 0";
   const ReportRows rows = Run("xstjbg_kh", With(Columns(4), {Column("客户名称"), Condition(failsOn45)}), 4);
-  EXPECT_EQ((ReportRows{{"零售客户", "", "0.00", ""}, {"批发客户", "", "0.00", ""}, {"张三", "47.5", "7.50", "40"}}),
+  EXPECT_EQ((ReportRows{{"零售客户", "", "0.00", ""}, {"批发客户", "", "0.00", ""}, {"张三", "110.0", "20.00", "90"}}),
             rows);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <sqlite3.h>
+
 #include "sql_text.h"
 
 double ParseNumber(const std::string& text) { return std::atof(text.c_str()); }
@@ -39,3 +41,22 @@ std::string FormatAmount(double value) {
 }
 
 std::string FormatRate(double value) { return FormatAmount(value) + "%"; }
+
+std::string RealText(double value) {
+  if (std::isnan(value)) return std::string();
+  // Sign, 15 digits, point, "e+308": well inside the buffer, which the
+  // formatter bounds anyway.
+  char text[40];
+  sqlite3_snprintf(static_cast<int>(sizeof text), text, "%!.15g", value);
+  return text;
+}
+
+double BillRatePercent(const std::string& storedRate) {
+  // A number and nothing else, blanks after it allowed, as the bill page reads it.
+  const char* start = storedRate.c_str();
+  char* end = nullptr;
+  const double rate = std::strtod(start, &end);
+  while (*end == ' ') ++end;
+  const bool number = end != start && *end == '\0' && std::isfinite(rate);
+  return number && rate != 0 ? rate : 100.0;
+}

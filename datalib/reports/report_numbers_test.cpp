@@ -47,4 +47,37 @@ TEST(FormatRate, AddsThePercentSign) {
     EXPECT_EQ(StringPrintf("%.02f%%", value), FormatRate(value)) << value;
 }
 
+TEST(RealText, ShowsAComputedFigureToFifteenDigitsAsSqliteWritesIt) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.2 + 58.34, "58.54"},  // 58.540000000000006 to the last bit
+      {0.1 + 0.2, "0.3"},
+      {100.0, "100.0"},  // a real keeps its point, as SQLite writes one
+      {-12.5, "-12.5"},
+      {-999999999999990.125, "-999999999999990.0"},  // one step of 0.125 off an exact integer
+      {123456789012345.67, "123456789012346.0"},
+      {1e15, "1.0e+15"},
+      {1234567.89, "1234567.89"},
+      {0.001, "0.001"},
+      {std::numeric_limits<double>::infinity(), "Inf"},
+      {std::nan(""), ""},  // SQLite holds no NaN: it reads as NULL
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, RealText(c.value)) << c.text;
+}
+
+TEST(BillRatePercent, ReadsTheRateAsTheBillPageReadsItBack) {
+  const struct {
+    const char* stored;
+    double percent;
+  } cases[] = {
+      {"80", 80},   {"91.47", 91.47}, {"100", 100}, {"80 ", 80},  {" 80", 80},   {"120", 120}, {"-20", -20},
+      // a rate of 0 or no number at all is no discount
+      {"0", 100},   {"0.00", 100},    {"", 100},    {" ", 100},   {"abc", 100},  {"80%", 100}, {"8 0", 100},
+      {"inf", 100}, {"nan", 100},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.percent, BillRatePercent(c.stored)) << '"' << c.stored << '"';
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Prepared-statement reuse and parameter binding for the report builders.
 #include "reports/report_session.h"
 
+#include "reports/report_numbers.h"
 #include "sql_functions.h"
 
 namespace {
@@ -120,7 +121,14 @@ bool ReportQuery::isNull(int column) const { return sqlite3_column_type(entry_->
 
 sqlite3_value* ReportQuery::value(int column) const { return sqlite3_column_value(entry_->statement, column); }
 
-std::string ReportQuery::text(int column) const { return Utf8ToAnsi(utf8(column)); }
+std::string ReportQuery::text(int column) const {
+  // Every stored column is text, so a real is a figure the statement computed
+  // (a sum): it reads as the reports write such figures, not with the digits
+  // of the binary fraction that SQLite's own text of it keeps.
+  if (sqlite3_column_type(entry_->statement, column) == SQLITE_FLOAT)
+    return RealText(sqlite3_column_double(entry_->statement, column));
+  return Utf8ToAnsi(utf8(column));
+}
 
 std::string AndCondition(const std::string& condition) {
   // The line break ends a trailing "--" comment of the condition before the parenthesis.

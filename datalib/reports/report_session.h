@@ -70,7 +70,9 @@ class ReportQuery {
   void bindUnchanged(int index, std::string_view utf8);
   // Steps to the next row; false at the end.
   bool next();
-  // A column of the current row in ANSI; NULL reads as the empty text.
+  // A column of the current row in ANSI; NULL reads as the empty text, a
+  // computed real as RealText writes it. A stored text that was read as a
+  // number (sqlite3_value_numeric_type) first would read as computed.
   std::string text(int column) const;
   // The same column as SQLite stores it (UTF-8), for binding into another statement.
   std::string utf8(int column) const;

@@ -4,8 +4,10 @@
 // over the test shop and a set of awkward rows: empty and missing texts,
 // decimals, negative and non-numeric quantities, names with quotes, names that
 // differ only in letter case or a trailing blank, bill numbers in lower case or
-// of the wrong prefix, lines without their bill, and bills on and just outside
-// the bounds of a period.
+// of the wrong prefix, lines without their bill, bills on and just outside
+// the bounds of a period, and discount rates of every kind. A sum reads as the
+// reports show one: a real to 15 significant digits.
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -29,13 +31,13 @@ const char* const kAwkwardRows[] = {
     "insert into J4_Customer_Data values ('It''s','客户','','','','','','','','','','','')",
     // 单据日期, 单据编号, 类型, 客户名称, 折扣率, 收款金额, 说明, 收支项目, 操作人, 实际金额, 业务员
     "insert into J4_Account_Data values ('2013-12-31','XSD20131231001','销售单','It''s','100','7','','','','7','')",
-    "insert into J4_Account_Data values ('2014-01-01','XSD20140101001','销售单','It''s','100','0.1','','','','0.1','')",
+    "insert into J4_Account_Data values ('2014-01-01','XSD20140101001','销售单','It''s','0','0.1','','','','0.1','')",
     "insert into J4_Account_Data values ('2014-12-31','XSD20141231001','销售单','张三','90','1234567.89','','','','9','')",
     "insert into J4_Account_Data values ('2015-01-01','XSD20150101001','销售单','It''s','100','','','','','','')",
-    "insert into J4_Account_Data values ('2014-06-01','xsd20140601001','销售单',null,'100','-5','','','','-5','')",
-    "insert into J4_Account_Data values ('2014-06-02','JHD20140602009','销售单','It''s','100','abc','','','','2','')",
+    "insert into J4_Account_Data values ('2014-06-01','xsd20140601001','销售单',null,'','-5','','','','-5','')",
+    "insert into J4_Account_Data values ('2014-06-02','JHD20140602009','销售单','It''s','abc','abc','','','','2','')",
     "insert into J4_Account_Data values ('2014-07-01','JHD20140701001','进货单','华丰','100','12','','','','12','')",
-    "insert into J4_Account_Data values (null,'XSD20140801001','销售单','It''s','100','3','','','','3','')",
+    "insert into J4_Account_Data values (null,'XSD20140801001','销售单','It''s','91.47','3','','','','3','')",
     "insert into J4_Account_Data values ('2014-09-01','jhd20140901001','进货单','华丰','100','1','','','','1','')",
     // 单据编号, 商品名称, 数量, 单价, 金额, 备注
     "insert into J4_Bill_Items values ('XSD20131231001','Apple','1','7','7','')",
@@ -77,6 +79,19 @@ const char* const kPeriods[] = {
 
 std::string Quoted(const std::string& text) { return "'" + SqlEscape(text) + "'"; }
 double Number(const std::string& text) { return std::atof(text.c_str()); }
+// sum(column) as the reports show it.
+std::string Sum(const std::string& column) {
+  const std::string sum = "sum(" + column + ")";
+  return "case typeof(" + sum + ") when 'real' then printf('%!.15g', " + sum + ") else " + sum + " end";
+}
+// A bill's rate as a percent of its lines: a number and nothing else (blanks
+// may follow), where 0 and no number at all mean no discount.
+double RatePercent(const std::string& stored) {
+  char* end = nullptr;
+  const double rate = std::strtod(stored.c_str(), &end);
+  while (*end == ' ') ++end;
+  return end != stored.c_str() && *end == '\0' && std::isfinite(rate) && rate != 0 ? rate : 100;
+}
 std::string Amount(double value) { return StringPrintf("%.02f", value); }
 std::string And(const std::string& condition) { return condition.empty() ? std::string() : " and " + condition; }
 
@@ -103,7 +118,8 @@ class ReportStatementsTest : public ReportTest {
     ReportRows rows;
     for (const auto& product : Rows("select 商品名称,计量单位 from J4_Product_Data")) {
       const ReportRows sums =
-          Rows("select sum(数量),sum(金额) from (select 单据编号, 数量, 金额 from J4_Bill_Items where 商品名称=" +
+          Rows("select " + Sum("数量") + "," + Sum("金额") +
+               " from (select 单据编号, 数量, 金额 from J4_Bill_Items where 商品名称=" +
                Quoted(product[0]) + " and 单据编号 in(select 单据编号 from J4_Account_Data where 类型='" + billType +
                "'" + And(condition) + "))");
       if (Number(sums[0][0]) != 0) rows.push_back({product[0], product[1], sums[0][0], sums[0][1]});
@@ -116,21 +132,25 @@ class ReportStatementsTest : public ReportTest {
     for (const auto& product : Rows("select 商品名称,计量单位,初始库存,进货价 from J4_Product_Data" +
                                     (productCondition.empty() ? "" : " where " + productCondition))) {
       const std::string name = Quoted(product[0]);
+      const std::string sums = "select " + Sum("数量") + "," + Sum("金额") + " from J4_Bill_Items where 商品名称=" + name;
       auto lineSums = [&](const char* billType, const char* prefix) {
-        return Rows(period.empty() ? "select sum(数量),sum(金额) from J4_Bill_Items where 商品名称=" + name +
-                                         " and 单据编号 like '" + prefix + "%'"
-                                   : "select sum(数量),sum(金额) from J4_Bill_Items where 商品名称=" + name +
-                                         " and  单据编号 in (select 单据编号 from J4_Account_Data where " + period +
+        return Rows(period.empty() ? sums + " and 单据编号 like '" + prefix + "%'"
+                                   : sums + " and  单据编号 in (select 单据编号 from J4_Account_Data where " + period +
                                          " and 类型='" + billType + "')")[0];
       };
       const auto purchases = lineSums("进货单", "JHD");
       const auto sales = lineSums("销售单", "XSD");
       const double cost = Number(UnitCost(product[0]));
-      std::vector<std::string> row = {
-          product[0],   product[1],   product[2], Amount(Number(product[3]) * Number(product[2])),
-          purchases[0], purchases[1], sales[0]};
-      row.push_back(Amount(Number(row[6]) * cost));
-      row.push_back(Amount((Number(row[2]) + Number(row[4])) - Number(row[6])));
+      const double initial = Number(product[2]), bought = Number(purchases[0]), sold = Number(sales[0]);
+      std::vector<std::string> row = {product[0],
+                                      product[1],
+                                      Amount(initial),
+                                      Amount(Number(product[3]) * initial),
+                                      Amount(bought),
+                                      Amount(Number(purchases[1])),
+                                      Amount(sold),
+                                      Amount(sold * cost)};
+      row.push_back(Amount((initial + bought) - sold));
       row.push_back(Amount(cost * Number(row[8])));
       bool moved = false;
       for (size_t i = 2; i < row.size(); ++i) {
@@ -154,10 +174,16 @@ class ReportStatementsTest : public ReportTest {
     for (const auto& sold : Rows("select distinct 商品名称 from J4_Bill_Items where 单据编号 in (select 单据编号 from "
                                  "J4_Account_Data where 类型='销售单')")) {
       const std::string product = onlyProduct.empty() ? sold[0] : onlyProduct;
-      const auto sums =
-          Rows("select sum(数量), sum(金额) from J4_Bill_Items where 商品名称=" + Quoted(product) +
-               " and 单据编号 in (select 单据编号 from J4_Account_Data where 类型='销售单'" + And(period) + ")")[0];
-      const double quantity = Number(sums[0]), amount = Number(sums[1]);
+      const std::string lines = " from J4_Bill_Items where 商品名称=" + Quoted(product) +
+                                " and 单据编号 in (select 单据编号 from J4_Account_Data where 类型='销售单'" +
+                                And(period) + ")";
+      const double quantity = Number(Rows("select " + Sum("数量") + lines)[0][0]);
+      // Each line at its bill's discount.
+      double amount = 0;
+      for (const auto& line : Rows("select 金额, (select 折扣率 from J4_Account_Data a where "
+                                   "a.单据编号=J4_Bill_Items.单据编号)" +
+                                   lines))
+        amount += Number(line[0]) * RatePercent(line[1]) / 100;
       quantityTotal += quantity;
       amountTotal += amount;
       const ReportRows data = Rows("select 计量单位,进货价 from J4_Product_Data where 商品名称=" + Quoted(product));
@@ -183,8 +209,8 @@ class ReportStatementsTest : public ReportTest {
     for (const auto& customer :
          Rows("select distinct 客户名称 from J4_Account_Data where 类型='销售单'" + And(customerCondition))) {
       const std::string name = Quoted(customer[0]);
-      const std::string received =
-          Cell("select sum(收款金额) from J4_Account_Data where 类型='销售单' and 客户名称=" + name + And(period));
+      const std::string received = Cell("select " + Sum("收款金额") +
+                                        " from J4_Account_Data where 类型='销售单' and 客户名称=" + name + And(period));
       receivedTotal += Number(received);
       double cost = 0;
       for (const auto& bill :
@@ -208,7 +234,7 @@ class ReportStatementsTest : public ReportTest {
     ReportRows rows;
     for (const auto& party : Rows("select 客户名称, 当前应收款, 初始应收款 from J4_Customer_Data where 类型=" + side)) {
       const std::string where = " from J4_Account_Data where 客户名称=" + Quoted(party[0]) + " and 类型=";
-      const std::string settled = Cell("select sum(收款金额)" + where + settle + And(period));
+      const std::string settled = Cell("select " + Sum("收款金额") + where + settle + And(period));
       const auto sums = Rows("select sum(收款金额),sum(实际金额)" + where + increase + And(period))[0];
       const double added = Number(Amount(Number(sums[0]) - Number(sums[1]))), opening = Number(party[2]);
       if (opening == 0 && added == 0 && Number(settled) == 0) continue;
@@ -268,13 +294,14 @@ TEST_F(ReportStatementsTest, ProfitByProductAndCustomer) {
 // Many bills: the reports then read all lines in one pass instead of looking
 // them up bill by bill or product by product. Each customer's and each
 // product's row must read the same either way; some bills have lines stored
-// apart from the rest of their lines.
+// apart from the rest of their lines, and the bills have various discounts.
 TEST_F(ReportStatementsTest, ManyBillsGiveTheRowsOfFewBills) {
   const std::string numbers =
       "(with recursive n(i) as (select 1 union all select i + 1 from n where i < 2100) select i from n)";
   Exec(
       "insert into J4_Account_Data select printf('2014-%02d-%02d', i % 12 + 1, i % 28 + 1), printf('XSDM%06d', i), "
-      "'销售单', case i % 3 when 0 then '张三' when 1 then 'O''Neil' else 'It''s' end, '100', "
+      "'销售单', case i % 3 when 0 then '张三' when 1 then 'O''Neil' else 'It''s' end, "
+      "case i % 4 when 0 then '80' when 1 then '' when 2 then '91.47' else '100' end, "
       "printf('%d.%02d', i % 50, i % 100), '', '', '', printf('%d', i % 50), '' from " +
       numbers);
   const std::string lines =
@@ -302,6 +329,14 @@ TEST_F(ReportStatementsTest, ManyBillsGiveTheRowsOfFewBills) {
           Run("kctjbg", With(Columns(10), {Condition("商品名称=" + Quoted(row[0])), Condition(period)}), 10);
       ASSERT_EQ(1u, one.size()) << row[0] << "/" << period;
       EXPECT_EQ(row, one[0]) << period;
+    }
+    // One product's thousands of lines are walked against the bills of the period.
+    const ReportRows profits = Run("lrtjbg_hp", With(Columns(7), {Condition(""), Condition(period)}), 7);
+    ASSERT_GT(profits.size(), 3u) << period;
+    for (size_t i = 0; i + 1 < profits.size(); ++i) {
+      const ReportRows one = Run("lrtjbg_hp", With(Columns(7), {Condition(profits[i][0]), Condition(period)}), 7);
+      ASSERT_EQ(2u, one.size()) << profits[i][0] << "/" << period;
+      EXPECT_EQ(profits[i], one[0]) << period;
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "reports/report_numbers.h"
 #include "reports/report_session.h"
 
 namespace {
@@ -75,14 +76,16 @@ void SqlSum::add(sqlite3_value* value) {
   }
 }
 
-std::string SqlSum::text(ReportSession& session) const {
+void SqlSum::add(double value) {
+  ++count_;
+  if (!approximate_) startApproximate();
+  overflow_ = false;
+  step(value);
+}
+
+std::string SqlSum::text() const {
   if (count_ == 0) return std::string();
   if (!approximate_) return std::to_string(integerSum_);
   if (overflow_) throw CppSQLite3Exception(SQLITE_ERROR, "integer overflow");
-  const double total = std::isinf(error_) || std::isnan(error_) ? sum_ : sum_ + error_;
-  // The connection renders the double, so the digits are the ones sum() shows.
-  ReportQuery render(session, "select ?1");
-  render.bind(1, total);
-  render.next();
-  return render.utf8(0);
+  return RealText(std::isinf(error_) || std::isnan(error_) ? sum_ : sum_ + error_);
 }

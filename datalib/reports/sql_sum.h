@@ -1,8 +1,8 @@
 // A running total that adds values the way SQLite's sum() does and reads out
-// as the text sum() would give: an integer while every value was one, else a
-// compensated floating-point total rendered by the connection itself. The
-// reports use it where they total many groups in one pass over a table
-// instead of letting SQLite sort the rows into groups.
+// as the reports show sum(): an integer while every value was one, else a
+// compensated floating-point total as RealText writes it. The reports use it
+// where they total many groups in one pass over a table instead of letting
+// SQLite sort the rows into groups.
 #ifndef DATAVANE_SQL_SUM_H
 #define DATAVANE_SQL_SUM_H
 
@@ -17,9 +17,14 @@ class SqlSum {
  public:
   // Adds a column value of the current row of a query (NULL adds nothing).
   void add(sqlite3_value* columnValue);
-  // The total as SQLite's text of sum() (UTF-8), empty when nothing was added.
-  // Throws CppSQLite3Exception on integer overflow, as sum() fails then.
-  std::string text(ReportSession& session) const;
+  // Adds a figure computed from column values, as sum() adds a real.
+  void add(double value);
+  // The total as the text of sum() (ASCII, so the same in either code page),
+  // a real one as RealText writes it; empty when nothing was added. Throws
+  // CppSQLite3Exception on integer overflow, as sum() fails then.
+  std::string text() const;
+  // The same; the session is not needed any more and is left to the callers.
+  std::string text(ReportSession&) const { return text(); }
 
  private:
   void step(double value);

@@ -1,5 +1,8 @@
 // Stock statistics per product, the stock ledger of one product and the stock
-// warning (products above their highest or below their lowest stock).
+// warning (products above their highest or below their lowest stock). The
+// quantities, prices and amounts of the statistics and the ledger all show two
+// decimals, stored figures as well as computed ones, so that a column reads
+// alike from row to row.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -98,18 +101,20 @@ int BuildStockSummary(ReportRequest& request) {
   }
   while (products.next()) {
     const std::string product = products.utf8(0);
-    const std::string initial = products.text(2);
+    const double initial = ParseNumber(products.text(2));
+    const ProductLineSums::Sums& purchased = purchases.of(product);
+    const double purchasedQuantity = ParseNumber(purchased.quantity);
+    const double sold = ParseNumber(sales.of(product).quantity);
+    const double unitCost = ParseNumber(unitCosts.of(product));
     request.set(0, products.text(0));
     request.set(1, products.text(1));
-    request.set(2, initial);
-    request.set(3, FormatAmount(ParseNumber(products.text(3)) * ParseNumber(initial)));
-    request.set(4, purchases.of(product).quantity);
-    request.set(5, purchases.of(product).amount);
-    request.set(6, sales.of(product).quantity);
-    const double unitCost = ParseNumber(unitCosts.of(product));
-    const double sold = ParseNumber(request.value(6));
+    request.set(2, FormatAmount(initial));
+    request.set(3, FormatAmount(ParseNumber(products.text(3)) * initial));
+    request.set(4, FormatAmount(purchasedQuantity));
+    request.set(5, FormatAmount(ParseNumber(purchased.amount)));
+    request.set(6, FormatAmount(sold));
     request.set(7, FormatAmount(sold * unitCost));
-    const std::string closing = FormatAmount((ParseNumber(request.value(2)) + ParseNumber(request.value(4))) - sold);
+    const std::string closing = FormatAmount((initial + purchasedQuantity) - sold);
     request.set(8, closing);
     request.set(9, FormatAmount(unitCost * ParseNumber(closing)));
     if (BlankZeroCells(request, 2, request.size() - 1, true)) request.emit();
@@ -160,8 +165,8 @@ int BuildStockLedger(ReportRequest& request) {
       const std::string initial = opening.text(0), price = opening.text(1);
       request.clear(0, lastCell);
       request.set(0, "期初");
-      request.set(9, initial);
-      request.set(10, price);
+      request.set(9, FormatAmount(ParseNumber(initial)));
+      request.set(10, FormatAmount(ParseNumber(price)));
       request.set(11, FormatAmount(ParseNumber(price) * ParseNumber(initial)));
       request.emit();
       balanceQuantity = ParseNumber(initial);
@@ -197,17 +202,17 @@ int BuildStockLedger(ReportRequest& request) {
     const double q = ParseNumber(quantity);
     if (purchase) {
       request.set(0, "进货");
-      request.set(3, quantity);
+      request.set(3, FormatAmount(q));
       request.set(4, q != 0 ? FormatAmount(ParseNumber(amount) / q) : std::string());
-      request.set(5, amount);
+      request.set(5, FormatAmount(ParseNumber(amount)));
       request.clear(6, 8);
     } else {
-      const std::string unitCost = unitCosts.of(product);
-      amount = FormatAmount(q * ParseNumber(unitCost));
+      const double unitCost = unitCosts.numberOf(product);
+      amount = FormatAmount(q * unitCost);
       request.set(0, "出货");
       request.clear(3, 5);
-      request.set(6, quantity);
-      request.set(7, unitCost);
+      request.set(6, FormatAmount(q));
+      request.set(7, FormatAmount(unitCost));
       request.set(8, amount);
     }
     request.set(1, date);

@@ -16,13 +16,21 @@ namespace {
 const char* BillTypeOf(bool salesSide) { return salesSide ? "销售单" : "进货单"; }
 const char* PartyTypeOf(bool salesSide) { return salesSide ? "'客户'" : "'供应商'"; }
 
+// What a bill listed before its discount and what it is due after it. A bill's
+// header keeps the due in 收款金额 (实际金额 is only the part paid on the spot),
+// so the list amount is rebuilt from the due and the rate, as the bill page does
+// when it opens a stored bill: for a rate that is no percent (0, empty, text)
+// Discount2Actual gives an empty text, and the bill then counts its due as
+// listed instead of adding nothing.
+const std::string kListed = "coalesce(nullif(Discount2Actual(收款金额,折扣率),''),收款金额)";
+const std::string kDue = "收款金额";
+
 // One row per name of the list: the total before discount, the discount and the
-// total actually charged of the bills of `billType` that meet `condition` and
-// whose `nameColumn` holds the name.
+// total due of the bills of `billType` that meet `condition` and whose
+// `nameColumn` holds the name.
 void EmitDiscountTotals(ReportRequest& request, ReportSession& session, ReportQuery& names, const char* billType,
                         const char* nameColumn, const std::string& condition, bool oneName) {
   const std::string bills = std::string(" from J4_Account_Data where 类型='") + billType + "'";
-  const std::string totals = "Discount2Actual(实际金额,折扣率),实际金额";
   // Many names: every name's totals from one walk of the bills, each name's
   // bills added in stored order as a look-up by the name adds them. One name,
   // or a walk that fails (a condition that fails on some row): each name's
@@ -33,30 +41,31 @@ void EmitDiscountTotals(ReportRequest& request, ReportSession& session, ReportQu
     if (!oneName)
       grouped.reset(new GroupedSums(
           session,
-          std::string("select ") + nameColumn + "," + totals + bills + AndBillPeriod(condition) + " order by rowid", 1,
-          2));
+          std::string("select ") + nameColumn + "," + kListed + "," + kDue + bills + AndBillPeriod(condition) +
+              " order by rowid",
+          1, 2));
   } catch (const CppSQLite3Exception&) {
   }
-  const std::string sumSql = "select sum(Discount2Actual(实际金额,折扣率)),sum(实际金额)" + bills + " and " +
-                             nameColumn + "=?1" + AndCondition(condition);
+  const std::string sumSql = "select sum(" + kListed + "),sum(" + kDue + ")" + bills + " and " + nameColumn + "=?1" +
+                             AndCondition(condition);
   while (names.next()) {
-    std::string gross, actual;
+    std::string gross, due;
     if (grouped) {
       if (const std::vector<SqlSum>* sums = grouped->of({names.utf8(0)})) {
         gross = Utf8ToAnsi((*sums)[0].text(session));
-        actual = Utf8ToAnsi((*sums)[1].text(session));
+        due = Utf8ToAnsi((*sums)[1].text(session));
       }
     } else {
       ReportQuery sums(session, sumSql, {names.utf8(0)});
       if (sums.next()) {
         gross = sums.text(0);
-        actual = sums.text(1);
+        due = sums.text(1);
       }
     }
     request.set(0, names.text(0));
     request.set(1, gross);
-    request.set(2, FormatAmount(ParseNumber(gross) - ParseNumber(actual)));
-    request.set(3, actual);
+    request.set(2, FormatAmount(ParseNumber(gross) - ParseNumber(due)));
+    request.set(3, due);
     request.emit();
   }
 }

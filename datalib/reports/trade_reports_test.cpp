@@ -59,14 +59,14 @@ TEST_F(TradeReportTest, ConditionsOfAnyLength) {
 
 TEST_F(TradeReportTest, SummaryByPartyAndSalesman) {
   RunCases({
-      // Every customer has a row; 37.5 is 30 paid at a rate of 80 before the discount.
+      // Every customer has a row; 张三's bill at a rate of 80 is due 80, so it listed 100.
       {"customers of 2014",
        "xstjbg_kh",
        With(Columns(4), {Column("客户名称"), Condition(kYear2014)}),
        4,
        {{"零售客户", "", "0.00", ""},
         {"批发客户", "", "0.00", ""},
-        {"张三", "37.5", "7.50", "30"},
+        {"张三", "100.0", "20.00", "80"},
         {"O'Neil", "45.0", "0.00", "45"},
         {"大户", "", "0.00", ""}},
        false},
@@ -86,19 +86,19 @@ TEST_F(TradeReportTest, SummaryByPartyAndSalesman) {
        "jhtjbg_gys",
        With(Columns(4), {Column(""), Condition(kYear2014)}),
        4,
-       {{"零散供应商", "", "0.00", ""}, {"华丰", "5.0", "0.00", "5"}},
+       {{"零散供应商", "", "0.00", ""}, {"华丰", "15.0", "0.00", "15"}},
        false},
       {"salesmen of 2014",
        "xstjbg_ywy",
        With(Columns(4), {Column(""), Condition(kYear2014)}),
        4,
-       {{"小王", "37.5", "7.50", "30"}, {"小李", "45.0", "0.00", "45"}},
+       {{"小王", "100.0", "20.00", "80"}, {"小李", "45.0", "0.00", "45"}},
        true},
       {"salesmen of all time",
        "xstjbg_ywy",
        With(Columns(4), {Column(""), Condition("")}),
        4,
-       {{"小王", "47.5", "7.50", "40"}, {"小李", "45.0", "0.00", "45"}},
+       {{"小王", "110.0", "20.00", "90"}, {"小李", "45.0", "0.00", "45"}},
        true},
       {"one salesman",
        "xstjbg_ywy",
@@ -108,6 +108,55 @@ TEST_F(TradeReportTest, SummaryByPartyAndSalesman) {
        false},
       {"party summary needs six entries", "xstjbg_kh", With(Columns(4), {Column("客户名称")}), 4, {}, false},
       {"salesman summary needs six entries", "xstjbg_ywy", Columns(5), 4, {}, false},
+  });
+}
+
+// The summaries add what the bills are due, not what was paid on the spot, and
+// what they listed before the discount. 李四 buys from 小赵 at 91.47 % (64.00
+// listed, 58.54 due, 33 paid) and four times at a rate that is no percent (0,
+// empty, none, text), where the due counts as what was listed; 远方 sells at
+// 80 % (50 listed, 40 due, nothing paid) and once without a rate.
+TEST_F(TradeReportTest, SummariesOfTheDueAndOfTheListBeforeTheDiscount) {
+  for (const char* sql : {
+           "insert into J4_Customer_Data values ('李四','客户','','','','','','','','','','','')",
+           "insert into J4_Customer_Data values ('远方','供应商','','','','','','','','','','','')",
+           "insert into J4_Saler values ('小赵')",
+           // 单据日期, 单据编号, 类型, 客户名称, 折扣率, 收款金额, 说明, 收支项目, 操作人, 实际金额, 业务员
+           "insert into J4_Account_Data values ('2014-03-02','XSD20140302001','销售单','李四','91.47','58.54','','','','33','小赵')",
+           "insert into J4_Account_Data values ('2014-03-03','XSD20140303001','销售单','李四','0','12.5','','','','0','小赵')",
+           "insert into J4_Account_Data values ('2014-03-04','XSD20140304001','销售单','李四','','7','','','','7','小赵')",
+           "insert into J4_Account_Data values ('2014-03-05','XSD20140305001','销售单','李四',NULL,'3','','','','','小赵')",
+           "insert into J4_Account_Data values ('2014-03-06','XSD20140306001','销售单','李四','九折','2','','','','2','小赵')",
+           "insert into J4_Account_Data values ('2014-03-07','JHD20140307001','进货单','远方','80','40','','','','0','')",
+           "insert into J4_Account_Data values ('2014-03-08','JHD20140308001','进货单','远方','','10','','','','10','')",
+       })
+    Exec(sql);
+  const char* kMarch = "单据日期>='2014-03-01' ";
+  RunCases({
+      {"one customer",
+       "xstjbg_kh",
+       With(Columns(4), {Column("客户名称", "李四"), Condition(kMarch)}),
+       4,
+       {{"李四", "88.5", "5.46", "83.04"}},
+       false},
+      {"every salesman",
+       "xstjbg_ywy",
+       With(Columns(4), {Column(""), Condition(kMarch)}),
+       4,
+       {{"小王", "", "0.00", ""}, {"小李", "", "0.00", ""}, {"小赵", "88.5", "5.46", "83.04"}},
+       true},
+      {"every supplier",
+       "jhtjbg_gys",
+       With(Columns(4), {Column(""), Condition(kMarch)}),
+       4,
+       {{"零散供应商", "", "0.00", ""}, {"华丰", "", "0.00", ""}, {"远方", "60.0", "10.00", "50"}},
+       false},
+      {"one supplier",
+       "jhtjbg_gys",
+       With(Columns(4), {Column("", "远方"), Condition(kMarch)}),
+       4,
+       {{"远方", "60.0", "10.00", "50"}},
+       false},
   });
 }
 

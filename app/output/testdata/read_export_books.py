@@ -45,8 +45,21 @@ def main(folder):
     check("stock merges", merges,
           sorted([(0, 0, 1, 0), (0, 1, 1, 1), (0, 2, 0, 3), (0, 4, 0, 5), (0, 6, 0, 7), (0, 8, 0, 9)]))
     check("stock groups", [rows[0][i] for i in (2, 4, 6, 8)], ["期初结存", "日常进货", "日常出货(成本)", "期末结存"])
-    check("stock header", rows[1][:4], ["商品名称", "单位", "数量", "金额"])
+    check("stock header", rows[0][:2] + rows[1][:4], ["商品名称", "单位", "", "", "数量", "金额"])
     check("stock row", texts(rows[2])[:3] + [texts(rows[2])[9]], ["苹果", "箱", "1", "40"])
+    # A merge shows its top-left cell: the columns that stand alone carry their
+    # headings in row 1, the grouped ones their captions in row 2.
+    rows, merges = read(os.path.join(folder, "stock.xlsx"))
+    check("stock.xlsx merges", merges,
+          sorted([(0, 0, 1, 0), (0, 1, 1, 1), (0, 2, 0, 3), (0, 4, 0, 5), (0, 6, 0, 7), (0, 8, 0, 9)]))
+    check("stock.xlsx headings", rows[0][:3] + rows[1][:4], ["商品名称", "单位", "期初结存", "", "", "数量", "金额"])
+    for name in ("stock_ledger.xls", "stock_ledger.xlsx"):
+        rows, merges = read(os.path.join(folder, name))
+        check(name + " merges", merges,
+              sorted([(0, 0, 1, 0), (0, 1, 1, 1), (0, 2, 1, 2), (0, 3, 0, 5), (0, 6, 0, 8), (0, 9, 0, 11)]))
+        check(name + " headings", rows[0][:4] + rows[1][:6],
+              ["业务类型", "业务日期", "交易单位", "日常进货", "", "", "", "数量", "单价", "金额"])
+        check(name + " row", texts(rows[2])[:6], ["进货", "2014-01-10", "华丰", "5", "2", "10"])
     rows, _ = read(os.path.join(folder, "bill_details.xls"))
     check("bill details heading", rows[0][:3] + rows[0][8:9], ["单据日期", "单据编号", "客户名称", "折扣率(%)"])
     check("bill details line", texts(rows[1])[:6], ["2014-01-10", "JHD001", "华丰", "苹果", "", "5"])
