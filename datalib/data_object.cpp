@@ -97,3 +97,30 @@ void CopyToTextBuffer(const std::string& text, char* buffer) {
 }
 
 int LeadingInt(const std::string& text) { return std::atoi(text.c_str()); }
+
+// ---- The three unit slots: the calling thread's unit of work ----
+
+int KXPData::BeginWork() {
+  if (!hasDatabase() || FindThreadWorkUnit(this)) return -1;
+  return Guarded(
+      [&] {
+        KeepThreadWorkUnit(this, std::make_unique<WorkUnit>(settings_));
+        return 0;
+      },
+      -1);
+}
+
+int KXPData::CommitWork() {
+  // Taken out first: whatever the commit answers, the unit is over and its
+  // connection closed when `unit` goes (rolling back what was not committed).
+  std::unique_ptr<WorkUnit> unit = TakeThreadWorkUnit(this);
+  if (!unit) return -1;
+  return Guarded(
+      [&] {
+        unit->commit();
+        return 0;
+      },
+      -1);
+}
+
+int KXPData::RollbackWork() { return TakeThreadWorkUnit(this) ? 0 : -1; }

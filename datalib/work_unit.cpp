@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "data_object.h"
 #include "sql_functions.h"
 
 namespace {
@@ -101,29 +100,3 @@ std::unique_ptr<WorkUnit> TakeThreadWorkUnit(const void* owner) {
   }
   return nullptr;
 }
-// ---- The data object's three unit slots ----
-
-int KXPData::BeginWork() {
-  if (!hasDatabase() || FindThreadWorkUnit(this)) return -1;
-  return Guarded(
-      [&] {
-        KeepThreadWorkUnit(this, std::make_unique<WorkUnit>(settings_));
-        return 0;
-      },
-      -1);
-}
-
-int KXPData::CommitWork() {
-  // Taken out first: whatever the commit answers, the unit is over and its
-  // connection closed when `unit` goes (rolling back what was not committed).
-  std::unique_ptr<WorkUnit> unit = TakeThreadWorkUnit(this);
-  if (!unit) return -1;
-  return Guarded(
-      [&] {
-        unit->commit();
-        return 0;
-      },
-      -1);
-}
-
-int KXPData::RollbackWork() { return TakeThreadWorkUnit(this) ? 0 : -1; }
