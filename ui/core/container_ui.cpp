@@ -26,7 +26,12 @@ CContainerUI::CContainerUI()
 CContainerUI::~CContainerUI()
 {
     m_bDelayedDestroy = false;
-    RemoveAll();
+    // A container that goes asks for no layout and no repaint of its old place:
+    // whoever let it go has asked already. Freeing a list's removed rows asked the
+    // window to repaint each row's place, one call into the system per row.
+    CStdPtrArray items(m_items);
+    m_items.Empty();
+    for (int it = 0; it < items.GetSize(); it++) DisposeChild(static_cast<CControlUI*>(items[it]));
     delete m_pVerticalScrollBar;
     delete m_pHorizontalScrollBar;
 }
