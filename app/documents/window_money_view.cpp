@@ -1,6 +1,6 @@
 // The payment page's and the cash book's view over the main window: the list
-// built with the page kit's header and row builders (the framing rows stripped
-// of their controls), the field tooltip, the message box, the delete question
+// built with the page kit's header and row builders (the framing rows without
+// their controls), the field tooltip, the message box, the delete question
 // and the receipt or payment dialog.
 #include <new>
 #include <string>
@@ -14,6 +14,7 @@
 #include "money_dialog.h"
 #include "money_view.h"
 #include "paint_manager_fields.h"
+#include "row_cells.h"
 #include "skin_dialog.h"
 
 namespace documents {
@@ -35,19 +36,17 @@ class WindowMoneyView : public MoneyView {
       if (i < shape.widths.size() && shape.widths[i] > 0) columns.back().width = shape.widths[i];
     }
     pagekit::BuildListHeader(manager, host.Data(), list, L"", &columns, shape.style, L"");
-    // The framing rows count no line: the records are numbered from 1.
+    // The framing rows count no line: the records are numbered from 1. Every
+    // row keeps its cells in its content until it comes into view, so a cash
+    // book of 100,000 records makes the controls of the rows on screen.
     int line = 0;
     for (const CashBookRow& row : rows) {
-      SkinUI::CControlUI* added = pagekit::AddListRow(manager, &row.cells, list, false);
-      auto* cells = added != nullptr ? static_cast<SkinUI::CContainerUI*>(added->GetInterface(L"Container")) : nullptr;
-      if (cells == nullptr) continue;
-      if (!row.framing) {
-        if (SkinUI::CControlUI* number = cells->FindSubControl(L"item_line_num"))
-          number->SetText(std::to_wstring(++line).c_str());
+      if (row.framing) {
+        pagekit::AddFramingListRow(manager, &row.cells, list);
         continue;
       }
-      for (const wchar_t* control : {L"item_del", L"item_mod", L"item_line_num", L"item_chk"})
-        if (SkinUI::CControlUI* found = cells->FindSubControl(control)) found->SetVisible(false);
+      SkinUI::CControlUI* added = pagekit::AddListRow(manager, &row.cells, list, false);
+      if (added != nullptr) pagekit::WriteRowCell(added, L"item_line_num", std::to_wstring(++line).c_str());
     }
     list->SetPos(list->GetPos());
   }

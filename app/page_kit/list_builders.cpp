@@ -76,7 +76,8 @@ SkinUI::CUIString CellName(const DataField& field, bool withNumber) {
   return name;
 }
 
-void AddCheckCell(const wchar_t* defaults, SkinUI::CListContainerElementUI* row, const CellLook* attributes) {
+void AddCheckCell(const wchar_t* defaults, SkinUI::CListContainerElementUI* row, const CellLook* attributes,
+                  bool ticked = false) {
   SkinUI::CHorizontalLayoutUI* cell = AddCell(row, attributes);
   cell->SetInset(RECT{0, 3, 0, 0});
   cell->Add(new SkinUI::CControlUI);
@@ -85,6 +86,8 @@ void AddCheckCell(const wchar_t* defaults, SkinUI::CListContainerElementUI* row,
   box->SetName(L"item_chk");
   box->SetFixedWidth(20);
   box->SetNoHotCursor(true);
+  // Ticked before it joins the window: a row made late tells no change.
+  if (ticked) box->Selected(true);
   cell->Add(box);
   cell->Add(new SkinUI::CControlUI);
 }
@@ -270,11 +273,15 @@ class DataRowContent : public SkinUI::IListRowContentUI {
     m_line = text;
   }
 
+  // The tick box, line number and operation buttons made hidden: an opening or
+  // totals row counts no line and offers no action.
+  void HideRowControls() { m_framing = true; }
+
   void Build(SkinUI::CListContainerElementUI& row) override {
     const CellLook* look = m_shape->look;
     const int style = m_shape->style;
     if (style & kListCheckBoxes) {
-      AddCheckCell(m_shape->checkDefaults.GetData(), &row, look);
+      AddCheckCell(m_shape->checkDefaults.GetData(), &row, look, m_ticked);
       if (const std::wstring* text = Changed(kCheckSlot)) row.FindSubControl(L"item_chk")->SetText(text->c_str());
     }
     if (style & kListLineNumbers) {
@@ -298,6 +305,21 @@ class DataRowContent : public SkinUI::IListRowContentUI {
       SkinUI::CControlUI* button = text != nullptr ? row.FindSubControl(SlotName(slot)) : nullptr;
       if (button != nullptr) button->SetText(text->c_str());
     }
+    if (!m_framing) return;
+    for (int slot : {kCheckSlot, kLineSlot, kDeleteSlot, kModifySlot, kReserveSlot})
+      if (SkinUI::CControlUI* control = row.FindSubControl(SlotName(slot))) control->SetVisible(false);
+  }
+
+  bool GetChildSelected(const wchar_t* name, bool& selected) const override {
+    if (SlotOf(name) != kCheckSlot) return false;
+    selected = m_ticked;
+    return true;
+  }
+
+  bool SetChildSelected(const wchar_t* name, bool selected) override {
+    if (SlotOf(name) != kCheckSlot) return false;
+    m_ticked = selected;
+    return true;
   }
 
   bool GetChildText(const wchar_t* name, SkinUI::CUIString& text) const override {
@@ -384,12 +406,12 @@ class DataRowContent : public SkinUI::IListRowContentUI {
   std::vector<std::string> m_values;
   std::wstring m_line;
   std::vector<std::pair<int, std::wstring>> m_changed;
+  bool m_ticked = false;
+  bool m_framing = false;
 };
 
-}  // namespace
-
-SkinUI::CListContainerElementUI* AddListRow(SkinUI::CPaintManagerUI& manager, const std::vector<DataField>* fields,
-                                            SkinUI::CListUI* list, bool hideHeader) {
+SkinUI::CListContainerElementUI* AddDataRow(SkinUI::CPaintManagerUI& manager, const std::vector<DataField>* fields,
+                                            SkinUI::CListUI* list, bool hideHeader, bool framing) {
   if (list == nullptr) return nullptr;
   SkinUI::CListContainerElementUI* row = NewRow(manager);
   if (row == nullptr) return nullptr;
@@ -403,10 +425,23 @@ SkinUI::CListContainerElementUI* AddListRow(SkinUI::CPaintManagerUI& manager, co
   // list of thousands of rows makes the cells of the rows on screen.
   auto* content =
       new DataRowContent(ShapeOf(manager, attributes, list->GetHeaderStyle(), list->GetReserve(), fields), fields);
+  if (framing) content->HideRowControls();
   row->SetContent(content);
   list->Add(row);
   content->SetLineNumber(row->GetIndex() + 1);
   return row;
+}
+
+}  // namespace
+
+SkinUI::CListContainerElementUI* AddListRow(SkinUI::CPaintManagerUI& manager, const std::vector<DataField>* fields,
+                                            SkinUI::CListUI* list, bool hideHeader) {
+  return AddDataRow(manager, fields, list, hideHeader, false);
+}
+
+SkinUI::CListContainerElementUI* AddFramingListRow(SkinUI::CPaintManagerUI& manager,
+                                                   const std::vector<DataField>* fields, SkinUI::CListUI* list) {
+  return AddDataRow(manager, fields, list, false, true);
 }
 
 SkinUI::CListContainerElementUI* AddBillRow(SkinUI::CPaintManagerUI& manager, KXPDatavane* data,

@@ -35,6 +35,11 @@ int BuildListHeader(SkinUI::CPaintManagerUI& manager, KXPDatavane* data, SkinUI:
 SkinUI::CListContainerElementUI* AddListRow(SkinUI::CPaintManagerUI& manager, const std::vector<DataField>* fields,
                                             SkinUI::CListUI* list, bool hideHeader);
 
+// A read-only row as AddListRow makes it, its tick box, line number and
+// operation buttons hidden: a list's opening or totals row.
+SkinUI::CListContainerElementUI* AddFramingListRow(SkinUI::CPaintManagerUI& manager,
+                                                   const std::vector<DataField>* fields, SkinUI::CListUI* list);
+
 // An editable line of a bill or order: unit and category read-only, the rest
 // editable; the quantity is split into the business units of the line's own
 // product ("商品名称") and base unit (position 1).

@@ -17,6 +17,8 @@
 #include "list_builders.h"
 #include "list_fill.h"
 #include "list_sorting.h"
+#include "controls/option.h"
+#include "paint_manager_fields.h"
 #include "data_store.h"
 #include "test_support/datavane_dll.h"
 #include "window_shot.h"
@@ -429,6 +431,77 @@ TEST_F(ListWindow, RowsMadeWhenNeededEqualRowsMadeAtOnce) {
   EXPECT_TRUE(pending(lazy, 30));
   for (int i = 0; i < 40; ++i)
     EXPECT_EQ(Describe(eager->GetItemAt(i)), Describe(lazy->GetItemAt(i))) << "history row " << i;
+}
+
+// What the pages read and write of every row through their fields (a cell's text,
+// whether it is there, a tick) and select-all's ticks reach the rows not made yet
+// without making them; made later, such a row shows them as a row made at once.
+// A framing row (opening or totals) is made with its tick box, line number and
+// buttons hidden, as hiding them in a row made at once leaves it.
+TEST_F(ListWindow, FieldsAndTicksReachRowsNotMadeYet) {
+  const wchar_t layout[] =
+      L"<Window><VerticalLayout bkcolor=\"#FFFFFFFF\">"
+      L"<VerticalLayout height=\"200\"><List name=\"listdata\" /></VerticalLayout>"
+      L"<VerticalLayout height=\"200\"><List name=\"listother\" /></VerticalLayout>"
+      L"</VerticalLayout></Window>";
+  SkinUI::test::TestWindow w(layout, 900, 400);
+  ASSERT_TRUE(w.ok());
+  SkinUI::CListUI* lazy = ListOf(w, L"listdata");
+  SkinUI::CListUI* eager = ListOf(w, L"listother");
+  const int kRows = 60;
+  for (SkinUI::CListUI* list : {lazy, eager}) {
+    std::vector<DataField> fields = {Field("名称", ""), Field("库存", "")};
+    ASSERT_EQ(0, BuildListHeader(w.pm, &data(), list, L"", &fields, 0x0F, L""));
+    for (int i = 0; i < kRows; ++i) {
+      const std::string stock = std::to_string(i % 4 - 1);
+      std::vector<DataField> row = {Field("名称", i == 0 ? "期初" : "可乐"), Field("库存", stock.c_str())};
+      const bool framing = i == 0 || i == kRows - 1;
+      SkinUI::CControlUI* added =
+          list == lazy && framing ? AddFramingListRow(w.pm, &row, list) : AddListRow(w.pm, &row, list, false);
+      ASSERT_NE(nullptr, added);
+      if (list == lazy) continue;
+      auto* cells = static_cast<SkinUI::CContainerUI*>(added->GetInterface(L"Container"));
+      cells->GetCount();
+      for (const wchar_t* name : {L"item_chk", L"item_line_num", L"item_del", L"item_mod"})
+        if (framing) cells->FindSubControl(name)->SetVisible(false);
+    }
+  }
+  PaintManagerFields fields(w.pm);
+  for (const wchar_t* list : {L"listdata", L"listother"}) {
+    for (int row = 1; row < kRows; row += 3) EXPECT_TRUE(fields.SetSelected(pagekit::Cell(list, row, L"item_chk"), true));
+    EXPECT_TRUE(fields.SetText(pagekit::Cell(list, 50, L"item_名称"), L"雪碧"));
+    EXPECT_FALSE(fields.SetText(pagekit::Cell(list, 50, L"item_没有"), L"x"));
+  }
+  for (int row = 0; row < kRows; ++row) {
+    for (const wchar_t* cell : {L"item_名称", L"item_库存", L"item_line_num", L"item_没有"}) {
+      EXPECT_EQ(fields.Exists(pagekit::Cell(L"listother", row, cell)), fields.Exists(pagekit::Cell(L"listdata", row, cell)))
+          << row << " " << cell;
+      EXPECT_EQ(fields.Text(pagekit::Cell(L"listother", row, cell)), fields.Text(pagekit::Cell(L"listdata", row, cell)))
+          << row << " " << cell;
+    }
+    EXPECT_EQ(fields.Selected(pagekit::Cell(L"listother", row, L"item_chk")), fields.Selected(pagekit::Cell(L"listdata", row, L"item_chk")))
+        << row;
+  }
+  EXPECT_EQ(L"雪碧", fields.Text(pagekit::Cell(L"listdata", 50, L"item_名称")));
+  EXPECT_TRUE(fields.Selected(pagekit::Cell(L"listdata", 49, L"item_chk")));
+  auto made = [](SkinUI::CListUI* list) {
+    int count = 0;
+    for (int i = 0; i < list->GetCount(); ++i) {
+      auto* element = static_cast<SkinUI::CListContainerElementUI*>(
+          list->GetItemAt(i)->GetInterface(L"ListContainerElement"));
+      count += element->GetPendingContent() == nullptr;
+    }
+    return count;
+  };
+  EXPECT_EQ(0, made(lazy)) << "no row made by the reads and writes";
+
+  w.Paint();
+  EXPECT_LT(made(lazy), 20) << "only the rows in view made by the paint";
+  for (int row = 0; row < kRows; ++row) {
+    EXPECT_EQ(Describe(eager->GetItemAt(row)), Describe(lazy->GetItemAt(row))) << "row " << row;
+    auto* box = static_cast<SkinUI::COptionUI*>(Cell(lazy->GetItemAt(row), L"item_chk")->GetInterface(L"Option"));
+    EXPECT_EQ(row % 3 == 1, box->IsSelected()) << "row " << row;
+  }
 }
 
 TEST_F(ListWindow, RowsOfAListWithoutColumnsShareTheirWidth) {

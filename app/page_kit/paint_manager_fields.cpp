@@ -9,6 +9,7 @@
 #include "controls/node_list.h"
 #include "controls/option.h"
 #include "core/container_ui.h"
+#include "row_cells.h"
 
 namespace pagekit {
 namespace {
@@ -41,12 +42,16 @@ SkinUI::CListUI* PaintManagerFields::FindList(const std::wstring& list) const {
   return AsNodeList(control);
 }
 
-SkinUI::CControlUI* PaintManagerFields::Find(const FieldRef& field) const {
-  if (field.list.empty()) return pm_.FindControl(field.name.c_str());
+SkinUI::CControlUI* PaintManagerFields::Row(const FieldRef& field) const {
+  if (field.list.empty()) return nullptr;
   SkinUI::CListUI* list = FindList(field.list);
   if (list == nullptr || field.row < 0 || field.row >= list->GetCount()) return nullptr;
-  SkinUI::CControlUI* row = list->GetItemAt(field.row);
-  return row != nullptr ? pm_.FindSubControlByName(row, field.name.c_str()) : nullptr;
+  return list->GetItemAt(field.row);
+}
+
+SkinUI::CControlUI* PaintManagerFields::Find(const FieldRef& field) const {
+  if (field.list.empty()) return pm_.FindControl(field.name.c_str());
+  return MadeRowCell(Row(field), field.name.c_str());
 }
 
 int PaintManagerFields::RowIndex(const std::wstring& list, SkinUI::CControlUI* row) const {
@@ -54,14 +59,26 @@ int PaintManagerFields::RowIndex(const std::wstring& list, SkinUI::CControlUI* r
   return control != nullptr && row != nullptr ? control->GetItemIndex(row) : -1;
 }
 
-bool PaintManagerFields::Exists(const FieldRef& field) const { return Find(field) != nullptr; }
+// A cell's text, existence and tick are read and written in a row's content
+// while the row has not made its controls: a walk over every row of a long
+// list makes none of them.
+bool PaintManagerFields::Exists(const FieldRef& field) const {
+  if (field.list.empty()) return Find(field) != nullptr;
+  SkinUI::CUIString text;
+  return ReadRowCell(Row(field), field.name.c_str(), text);
+}
 
 std::wstring PaintManagerFields::Text(const FieldRef& field) const {
+  if (!field.list.empty()) {
+    SkinUI::CUIString text;
+    return ReadRowCell(Row(field), field.name.c_str(), text) ? std::wstring(text.GetData()) : std::wstring();
+  }
   SkinUI::CControlUI* control = Find(field);
   return control != nullptr ? std::wstring(control->GetText().GetData()) : std::wstring();
 }
 
 bool PaintManagerFields::SetText(const FieldRef& field, const std::wstring& text) {
+  if (!field.list.empty()) return WriteRowCell(Row(field), field.name.c_str(), text.c_str());
   return Apply(Find(field), [&](auto& control) { control.SetText(text.c_str()); });
 }
 
@@ -84,11 +101,16 @@ bool PaintManagerFields::SetEnabled(const FieldRef& field, bool enabled) {
 }
 
 bool PaintManagerFields::Selected(const FieldRef& field) const {
+  if (!field.list.empty()) {
+    bool ticked = false;
+    return ReadRowTick(Row(field), field.name.c_str(), &ticked) && ticked;
+  }
   auto* box = As<SkinUI::COptionUI>(Find(field), L"Option");
   return box != nullptr && box->IsSelected();
 }
 
 bool PaintManagerFields::SetSelected(const FieldRef& field, bool selected) {
+  if (!field.list.empty()) return WriteRowTick(Row(field), field.name.c_str(), selected);
   return Apply(As<SkinUI::COptionUI>(Find(field), L"Option"), [&](auto& box) { box.Selected(selected); });
 }
 

@@ -44,6 +44,8 @@ class PaintManagerFields final : public PageFields {
  private:
   // The list of that name, plain or tree list, or null.
   SkinUI::CListUI* FindList(const std::wstring& list) const;
+  // The row a cell names, or null (also for a field that is no cell).
+  SkinUI::CControlUI* Row(const FieldRef& field) const;
 
   SkinUI::CPaintManagerUI& pm_;
 };

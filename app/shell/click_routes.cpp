@@ -23,6 +23,7 @@
 #include "paint_manager_fields.h"
 #include "print_operations.h"
 #include "program_output.h"
+#include "row_cells.h"
 #include "row_delete.h"
 #include "table_export.h"
 
@@ -95,12 +96,8 @@ void SelectAll(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, con
   auto* list = control != nullptr ? static_cast<SkinUI::CListUI*>(control->GetInterface(L"List")) : nullptr;
   if (box == nullptr || list == nullptr) return;
   const bool tick = !box->IsSelected();
-  for (int i = 0; i < list->GetCount(); ++i) {
-    SkinUI::CControlUI* row = list->GetItemAt(i);
-    SkinUI::CControlUI* chk = row != nullptr ? pm.FindSubControlByName(row, L"item_chk") : nullptr;
-    auto* rowBox = chk != nullptr ? static_cast<SkinUI::COptionUI*>(chk->GetInterface(L"Option")) : nullptr;
-    if (rowBox != nullptr) rowBox->Selected(tick);
-  }
+  // Rows not made yet keep the tick in their content until they are.
+  for (int i = 0; i < list->GetCount(); ++i) pagekit::WriteRowTick(list->GetItemAt(i), L"item_chk", tick);
 }
 
 // A row's own button sits in a cell of the row: the row is the button's parent's

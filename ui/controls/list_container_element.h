@@ -30,6 +30,13 @@ public:
     // Changes the text the child of that name will have; false when the content
     // makes no child of that name.
     virtual bool SetChildText(const wchar_t* pstrName, const wchar_t* pstrText) = 0;
+    // Whether the option of that name will be ticked; false when the content makes
+    // no option of that name. A list's select-all and the reads of ticked rows then
+    // go through thousands of rows without making them.
+    virtual bool GetChildSelected(const wchar_t*, bool&) const { return false; }
+    // Ticks or unticks the option of that name to be made; false when the content
+    // makes no option of that name.
+    virtual bool SetChildSelected(const wchar_t*, bool) { return false; }
 };
 
 class UILIB_API CListContainerElementUI : public CContainerUI, public IListItemUI
