@@ -35,8 +35,9 @@ class MasterdataView {
   // Unticks "sel_all_<list>", takes every row out, builds the header and streams
   // the rows in.
   virtual void FillList(pagekit::PageHost& host, const ListFill& fill) = 0;
-  // A row shown or hidden; the visible rows' line numbers follow.
-  virtual void SetRowVisible(pagekit::PageHost& host, const std::wstring& list, int row, bool visible) = 0;
+  // Each row shown or hidden as `visible` says (rows past its end as they are);
+  // the visible rows' line numbers follow once, after all of them.
+  virtual void SetRowsVisible(pagekit::PageHost& host, const std::wstring& list, const std::vector<bool>& visible) = 0;
   virtual bool RowVisible(pagekit::PageHost& host, const std::wstring& list, int row) = 0;
   // The save's tooltip at its field (nothing when the answer names none).
   virtual void ShowTip(pagekit::PageHost& host, const FormAnswer& answer) = 0;

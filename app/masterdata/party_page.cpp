@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <vector>
 
 #include "list_builders.h"
 #include "list_filters.h"
@@ -158,8 +159,9 @@ void PartyPage::ToggleHideZeroDebt(pagekit::PageHost& host) {
   pagekit::PageFields& fields = host.Fields();
   const bool hide = fields.Text(kHideZero) == L"隐藏零欠款";
   fields.SetText(kHideZero, hide ? L"显示全部" : L"隐藏零欠款");
-  for (int row = 0; row < fields.RowCount(kList); ++row)
-    view_->SetRowVisible(host, kList, row, !hide || !ZeroDebt(fields, row));
+  std::vector<bool> shown(static_cast<size_t>(fields.RowCount(kList)), true);
+  for (size_t row = 0; hide && row < shown.size(); ++row) shown[row] = !ZeroDebt(fields, static_cast<int>(row));
+  view_->SetRowsVisible(host, kList, shown);
 }
 
 void PartyPage::ShowPartyForm(pagekit::PageHost& host) {

@@ -81,11 +81,12 @@ void ToggleHideZeroStock(pagekit::PageHost& host, MasterdataView& view) {
   pagekit::PageFields& fields = host.Fields();
   const bool hide = fields.Text(kHideZero) == L"隐藏零库存";
   fields.SetText(kHideZero, hide ? L"显示全部" : L"隐藏零库存");
-  for (int row = 0; row < fields.RowCount(kList); ++row) {
-    const pagekit::FieldRef stock = pagekit::Cell(kList, row, L"item_库存");
-    const bool empty = fields.Exists(stock) && std::wcstod(fields.Text(stock).c_str(), nullptr) <= 0;
-    view.SetRowVisible(host, kList, row, !hide || !empty);
+  std::vector<bool> shown(static_cast<size_t>(fields.RowCount(kList)), true);
+  for (size_t row = 0; hide && row < shown.size(); ++row) {
+    const pagekit::FieldRef stock = pagekit::Cell(kList, static_cast<int>(row), L"item_库存");
+    shown[row] = !fields.Exists(stock) || std::wcstod(fields.Text(stock).c_str(), nullptr) > 0;
   }
+  view.SetRowsVisible(host, kList, shown);
 }
 
 void DeleteCheckedProducts(pagekit::PageHost& host, MasterdataView& view) {

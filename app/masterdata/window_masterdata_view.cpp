@@ -1,6 +1,7 @@
 // The master data pages' view over the main window: lists through the page kit's
 // builders and row callback, a save's answer as the field tooltip at its field,
 // questions and messages in the program's message dialog.
+#include <algorithm>
 #include <cwchar>
 #include <new>
 
@@ -35,11 +36,12 @@ class WindowMasterdataView : public MasterdataView {
     host.Data()->QueryRecordsCallback(fill.table, pagekit::AsRowContext(&context), &columns, &pagekit::OnListRow);
   }
 
-  void SetRowVisible(PageHost& host, const std::wstring& name, int row, bool visible) override {
+  void SetRowsVisible(PageHost& host, const std::wstring& name, const std::vector<bool>& visible) override {
     SkinUI::CListUI* list = pagekit::WindowList(host.Fields(), name);
-    SkinUI::CControlUI* item = list != nullptr ? list->GetItemAt(row) : nullptr;
-    if (item == nullptr) return;
-    item->SetVisible(visible);
+    if (list == nullptr) return;
+    const int rows = std::min(list->GetCount(), static_cast<int>(visible.size()));
+    for (int row = 0; row < rows; ++row)
+      if (SkinUI::CControlUI* item = list->GetItemAt(row)) item->SetVisible(visible[row]);
     pagekit::RenumberListLines(list);
   }
 

@@ -41,9 +41,11 @@ void MemoryMasterdataView::FillList(pagekit::PageHost& host, const ListFill& fil
   }
 }
 
-void MemoryMasterdataView::SetRowVisible(pagekit::PageHost& host, const std::wstring& list, int row, bool visible) {
+void MemoryMasterdataView::SetRowsVisible(pagekit::PageHost& host, const std::wstring& list,
+                                          const std::vector<bool>& visible) {
   pagekit::PageFields& fields = host.Fields();
-  fields.SetVisible(pagekit::Cell(list, row, L""), visible);
+  for (size_t row = 0; row < visible.size() && static_cast<int>(row) < fields.RowCount(list); ++row)
+    fields.SetVisible(pagekit::Cell(list, static_cast<int>(row), L""), visible[row]);
   int line = 0;
   for (int i = 0; i < fields.RowCount(list); ++i)
     if (fields.Visible(pagekit::Cell(list, i, L"")))

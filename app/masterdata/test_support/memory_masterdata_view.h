@@ -21,7 +21,7 @@ class MemoryMasterdataView : public MasterdataView {
   explicit MemoryMasterdataView(std::vector<std::wstring>* shown, bool agree = true) : shown_(shown), agree_(agree) {}
 
   void FillList(pagekit::PageHost& host, const ListFill& fill) override;
-  void SetRowVisible(pagekit::PageHost& host, const std::wstring& list, int row, bool visible) override;
+  void SetRowsVisible(pagekit::PageHost& host, const std::wstring& list, const std::vector<bool>& visible) override;
   bool RowVisible(pagekit::PageHost& host, const std::wstring& list, int row) override;
   void ShowTip(pagekit::PageHost&, const FormAnswer& answer) override {
     if (!answer.field.empty()) shown_->push_back(L"tip " + answer.field + L" " + answer.message);
