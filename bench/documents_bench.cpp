@@ -11,8 +11,12 @@
 //   (query and ordering by number) apart from the window's (the rows built);
 // - the cash book page, which lists every record when it opens: the library's
 //   part (the records read, each counted by its item, running balances and
-//   totals) apart from the window's.
+//   totals) apart from the window's, the process's memory before and after it
+//   (working set, its peak, private bytes), and select-all over every record.
+// Each main window is closed with its single-instance hold released, so the next
+// one starts without the "already logged in" box and the run needs nobody.
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +109,27 @@ void Drain() {
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
   }
+}
+
+// A main window of the benchmark closed: its window gone and the single-instance
+// mutex released, as the program's own second start would find it free.
+void CloseMainWindow(HWND hwnd) {
+  ::DestroyWindow(hwnd);
+  Drain();
+  shell::ReleaseSingleInstance();
+}
+
+// The process's memory now: working set, its peak so far and private bytes, in MB.
+void PrintMemory(const char* when) {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters)) {
+    std::printf("  memory %-36s unknown\n", when);
+    return;
+  }
+  const double mb = 1024.0 * 1024.0;
+  std::printf("  memory %-36s working set %7.1f MB, peak %7.1f MB, private %7.1f MB\n", when,
+              counters.WorkingSetSize / mb, counters.PeakWorkingSetSize / mb, counters.PagefileUsage / mb);
 }
 
 documents::BillInput FiftyLineBill(const GeneratedShop& shop) {
@@ -251,8 +276,7 @@ bool History(KXPDatavane& data) {
   SkinUI::CControlUI* toggle = frame->GetPaintManager()->FindControl(L"xsd_view_his_list");
   if (toggle == nullptr) {
     std::printf("  history view in the window: the bill page shows no \"xsd_view_his_list\"\n");
-    ::DestroyWindow(hwnd);
-    Drain();
+    CloseMainWindow(hwnd);
     return false;
   }
   const double fillStart = Now();
@@ -269,8 +293,7 @@ bool History(KXPDatavane& data) {
       "total %8.1f ms\n",
       (filled - fillStart) * 1000, filledCpu - fillCpu, (painted - filled) * 1000, paintedCpu - filledCpu,
       (painted - fillStart) * 1000);
-  ::DestroyWindow(hwnd);
-  Drain();
+  CloseMainWindow(hwnd);
   return true;
 }
 
@@ -325,6 +348,7 @@ bool SearchAndCashBook(KXPDatavane& data) {
         period.what, found, read, page - read, page);
   }
 
+  PrintMemory("before the cash book");
   std::vector<double> reads;
   size_t rows = 0;
   for (int i = 0; i < 3; ++i) {
@@ -344,8 +368,20 @@ bool SearchAndCashBook(KXPDatavane& data) {
   std::printf(
       "  cash book page, every record   %6zu rows:  library %8.1f ms, rows built and painted %8.1f ms, total %8.1f ms\n",
       rows, read, page - read, page);
-  ::DestroyWindow(hwnd);
-  Drain();
+  PrintMemory("with the cash book open");
+  // Select-all ticks every record's box and takes it off again.
+  for (const bool tick : {true, false}) {
+    const double start = Now();
+    frame->ClickControl(L"sel_all_listzjls");
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Drain();
+    std::printf("  cash book select-all %-7s %6zu rows: %8.1f ms to the painted window\n", tick ? "ticks" : "unticks",
+                rows, (Now() - start) * 1000);
+    // The header box changes after its click, as a person's click leaves it.
+    frame->Fields().SetSelected(L"sel_all_listzjls", tick);
+  }
+  PrintMemory("after select-all");
+  CloseMainWindow(hwnd);
   return true;
 }
 

@@ -2,11 +2,15 @@
 // as the page fills its list: opening it (header, every row streamed into the
 // list, layout and first paint), a search by pinyin initials (name or category,
 // through the library's Hanzi2Pinyin) and a category with the categories directly
-// under it.
+// under it; then over every product the zero-stock switch (hide and show again),
+// each row's box ticked as select-all ticks it, and the ticked rows' names read as
+// a batch delete reads them, each to the painted window.
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,11 @@
 #include "list_conditions.h"
 #include "list_filters.h"
 #include "list_fill.h"
+#include "masterdata_view.h"
+#include "page_host.h"
+#include "paint_manager_fields.h"
+#include "product_list.h"
+#include "row_cells.h"
 
 namespace {
 
@@ -49,6 +58,28 @@ std::vector<std::string> StockCategories(KXPDatavane& data) {
   }
   return all;
 }
+
+// The products page's host over the benchmark's window: its fields are the
+// window's, the owner is logged in.
+class WindowHost : public pagekit::PageHost {
+ public:
+  WindowHost(SkinUI::CPaintManagerUI& pm, KXPDatavane* data, HWND hwnd) : fields_(pm), data_(data), hwnd_(hwnd) {}
+  void OpenPageTab(const std::wstring&, const std::wstring&, bool) override {}
+  void OpenPageByName(const std::wstring&) override {}
+  pagekit::PageFields& Fields() override { return fields_; }
+  KXPDatavane* Data() override { return data_; }
+  pagekit::CatalogCache& Catalog() override { return catalog_; }
+  pagekit::Session CurrentSession() const override { return {L"老板", true}; }
+  pagekit::PageSide Side() const override { return pagekit::PageSide::kSales; }
+  void SetSide(pagekit::PageSide) override {}
+  HWND OwnerWindow() const override { return hwnd_; }
+
+ private:
+  pagekit::PaintManagerFields fields_;
+  pagekit::CatalogCache catalog_;
+  KXPDatavane* data_;
+  HWND hwnd_;
+};
 
 }  // namespace
 
@@ -87,8 +118,10 @@ int main() {
   std::printf("setup: %d products in %zu categories stored in %.0f ms\n", kProducts, categories.size(),
               MillisecondsSince(start));
 
-  SkinUI::test::TestWindow window(L"<Window><VerticalLayout><List name=\"listhpkc\" /></VerticalLayout></Window>", 1000,
-                                  600);
+  SkinUI::test::TestWindow window(
+      L"<Window><VerticalLayout><Button name=\"hpkc_btn_hide_zero\" height=\"20\" /><List name=\"listhpkc\" />"
+      L"</VerticalLayout></Window>",
+      1000, 600);
   if (!window.ok()) {
     std::printf("masterdata_bench: the window did not build (it needs a display: run it under Xvfb, xvfb-run -a)\n");
     return 1;
@@ -131,6 +164,41 @@ int main() {
                   layoutPaint);
     }
   }
+
+  // Every product again, then what reads or changes every row.
+  list->RemoveAll();
+  std::vector<DataField> every;
+  pagekit::BuildListHeader(window.pm, data, list, L"J4_V_Product_Inventory", &every, 0x0F, L"");
+  pagekit::ListFillContext context{&window.pm, list, data};
+  data->QueryRecordsCallback("J4_V_Product_Inventory", pagekit::AsRowContext(&context), &every, &pagekit::OnListRow);
+  SkinUI::test::PaintNow(window.GetHWND());
+  WindowHost host(window.pm, data, window.GetHWND());
+  std::unique_ptr<masterdata::MasterdataView> view = masterdata::MakeWindowMasterdataView();
+  host.Fields().SetText(L"hpkc_btn_hide_zero", L"隐藏零库存");
+  auto timed = [&](const char* what, const std::function<void()>& action) {
+    start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadMilliseconds();
+    action();
+    SkinUI::test::PaintNow(window.GetHWND());
+    std::printf("%s over %d rows: %.1f ms to the painted window, thread %.0f ms\n", what, list->GetCount(),
+                MillisecondsSince(start), ThreadMilliseconds() - startCpu);
+  };
+  for (int round = 0; round < 2; ++round) {
+    timed("zero stock hidden by the switch", [&] { masterdata::ToggleHideZeroStock(host, *view); });
+    timed("every row shown again by the switch", [&] { masterdata::ToggleHideZeroStock(host, *view); });
+  }
+  timed("select-all ticking every row", [&] {
+    for (int i = 0; i < list->GetCount(); ++i) pagekit::WriteRowTick(list->GetItemAt(i), L"item_chk", true);
+  });
+  size_t ticked = 0;
+  timed("the ticked rows' names read (batch delete)", [&] {
+    pagekit::PageFields& fields = host.Fields();
+    for (int row = 0; row < fields.RowCount(L"listhpkc"); ++row)
+      if (view->RowVisible(host, L"listhpkc", row) && fields.Selected(pagekit::Cell(L"listhpkc", row, L"item_chk")) &&
+          !fields.Text(pagekit::Cell(L"listhpkc", row, L"item_商品名称")).empty())
+        ++ticked;
+  });
+  std::printf("  (%zu ticked rows read)\n", ticked);
   std::remove(path.c_str());
   return 0;
 }
