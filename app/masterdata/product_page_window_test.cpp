@@ -63,13 +63,14 @@ class ProductPageWindowTest : public ::testing::Test {
     return captions;
   }
   // The products of the visible rows.
-  static std::wstring Products(MainWindow& main) {
+  // The visible rows' cells of that name, each followed by a blank.
+  static std::wstring Products(MainWindow& main, const wchar_t* cellName = L"item_商品名称") {
     std::wstring names;
     SkinUI::CListUI* list = List(main);
     for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
       SkinUI::CControlUI* row = list->GetItemAt(i);
       if (!row->IsVisible()) continue;
-      SkinUI::CControlUI* cell = main.frame().GetPaintManager()->FindSubControlByName(row, L"item_商品名称");
+      SkinUI::CControlUI* cell = main.frame().GetPaintManager()->FindSubControlByName(row, cellName);
       if (cell != nullptr) names += std::wstring(cell->GetText().GetData()) + L" ";
     }
     return names;
@@ -125,6 +126,7 @@ TEST_F(ProductPageWindowTest, AddFindHideAndDeleteThroughTheWindow) {
   Click(main, L"hpkc_btn_hide_zero");
   EXPECT_EQ(L"显示全部", std::wstring(main.Find(L"hpkc_btn_hide_zero")->GetText().GetData()));
   EXPECT_EQ(L"苹果 桃 香蕉 ", Products(main));
+  EXPECT_EQ(L"1 2 3 ", Products(main, L"item_line_num")) << "the visible rows numbered once they are all hidden or shown";
   Click(main, L"hpkc_btn_other");
   ASSERT_TRUE(main.Find(L"hpkc_operate")->IsVisible());
   Click(main, L"sel_all_listhpkc");
