@@ -19,6 +19,8 @@ const wchar_t kPageName[] = L"商品";
 const wchar_t kPanel[] = L"mid_hpkc";
 const wchar_t kList[] = L"listhpkc";
 const wchar_t kTree[] = L"hpkc_list_type";
+// The quotation page's list: its rows open their product here.
+const wchar_t kQuotationList[] = L"listfind";
 
 // What the page shows the owner alone.
 const wchar_t* const kOwnerButtons[] = {L"hpkc_btn_new_product", L"hpkc_btn_other", L"hpkc_operate", L"hpkc_report"};
@@ -156,7 +158,8 @@ bool ProductPage::OnProductClick(pagekit::PageHost& host, const std::wstring& na
   return true;
 }
 
-// "修改" or a double-click on a product opens it; a double-click on a category
+// "修改" or a double-click on a product opens it, in this page's list and in the
+// quotation list (the frame shows this page first); a double-click on a category
 // fills the form's category or lists the category's products.
 bool ProductPage::OnRowEvent(pagekit::PageHost& host, const pagekit::PageEvent& event) {
   if (event.list == kTree && event.kind == pagekit::EventKind::kItemActivate) {
@@ -164,11 +167,11 @@ bool ProductPage::OnRowEvent(pagekit::PageHost& host, const pagekit::PageEvent& 
     if (!category.empty()) OnProductTypeActivate(host, *view_, category);
     return true;
   }
-  if (event.list != kList) return false;
+  if (event.list != kList && event.list != kQuotationList) return false;
   const bool modify = event.kind == pagekit::EventKind::kItemActivate || SameName(event.sender, L"item_mod");
   if (!modify) return false;
   const pagekit::RowAction action = pagekit::OpenListRow(host.Fields(), event.list, event.row);
-  if (action.request == pagekit::RowRequest::kEditProduct)
+  if (action.request == pagekit::RowRequest::kEditProduct || action.request == pagekit::RowRequest::kFindProduct)
     FillProductForm(host, &editing_, action.Value(L"item_商品名称"));
   return true;
 }

@@ -252,6 +252,26 @@ TEST_F(ProductPageTest, TheClerkCannotOpenAProduct) {
   EXPECT_TRUE(page_->Editing().empty());
 }
 
+// A row of the quotation page's list (报价), double-clicked: the frame shows this
+// page first, then offers the row here. The owner gets the product's form; the
+// clerk, who may not open products, the page alone; the row is answered either way
+// (unanswered, the frame says the function is not built).
+TEST_F(ProductPageTest, AQuotationRowOpensItsProductForTheOwner) {
+  const struct {
+    bool owner;
+    const wchar_t* form;
+  } cases[] = {{true, L"可乐"}, {false, L""}};
+  for (const auto& c : cases) {
+    OpenPage(c.owner);
+    const int row = host_->fields.AddRow(L"listfind", {{L""}, {L"item_商品名称"}, {L"item_库存"}});
+    host_->fields.SetText(pagekit::Cell(L"listfind", row, L"item_商品名称"), L"可乐");
+    EXPECT_TRUE(page_->OnEvent(*host_, {EventKind::kItemActivate, L"", L"listfind", row})) << c.owner;
+    EXPECT_EQ(c.owner, host_->fields.Visible(L"hpkc_new_product"));
+    EXPECT_EQ(c.form, Text(L"hpkc_new_pmgg"));
+    EXPECT_EQ(c.owner ? 13u : 0u, page_->Editing().size());
+  }
+}
+
 TEST_F(ProductPageTest, ACategoryDoubleClickedFiltersTheListOrFillsTheOpenForm) {
   OpenPage(true);
   PageEvent activate{EventKind::kItemActivate, L"水果", L"hpkc_list_type", 2};

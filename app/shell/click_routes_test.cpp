@@ -295,13 +295,13 @@ TEST(ClickRoutes, RowButtonsRenumberAndAskThePageOfTheirList) {
     for (const std::wstring& box : shelltest::MessageBoxRecorder::Boxes()) shown += box;
     EXPECT_EQ(c.box, shown) << c.what;
   }
-  // A found product shows the products page first.
+  // A found product shows the products page first, which answers the row.
   {
     shelltest::MessageBoxRecorder boxes;
     msg.type = L"itemactivate";
     msg.sender = product;
     main.frame().Notify(msg);
-    EXPECT_EQ(std::vector<std::wstring>{L"提示|功能开发中,敬请期待"}, shelltest::MessageBoxRecorder::Boxes());
+    EXPECT_EQ(std::vector<std::wstring>{}, shelltest::MessageBoxRecorder::Boxes());
   }
   bool productTab = false;
   for (const SkinUI::CUIString& tab : main.frame().GetOpenTabs()) productTab = productTab || tab == L"商品";
