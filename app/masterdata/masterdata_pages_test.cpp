@@ -247,6 +247,28 @@ TEST_F(MasterdataPagesTest, ModifyOpensTheStoredPriceWithItsProductsPrices) {
   EXPECT_FALSE(page.OnEvent(*host, {pagekit::EventKind::kClick, L"item_mod", L"listgyshtj", 0}));
 }
 
+// The clerk's price lists show 修改 as the owner's do; opening a price is the
+// owner's, and the clerk is told so instead of nothing happening.
+TEST_F(MasterdataPagesTest, AClerksModifyOnAPriceRowSaysOnlyTheOwnerMay) {
+  ASSERT_TRUE(SavePrice(data(), {PriceBook::kTrade, L"张三商行", L"苹果", L"斤", L"3.5", {}}).saved);
+  std::unique_ptr<MemoryHost> host = Host(false, kPriceControls);
+  PricePage page(PriceBook::kTrade, View());
+  page.Open(*host, L"销售批发价");
+  host->fields.SetVisible(L"layout_dkhpfj_new", false);
+  const int row = RowOf(*host, L"listdkhpfj", L"item_商品名称", L"苹果");
+  ASSERT_LE(0, row);
+  for (const pagekit::PageEvent& event : {pagekit::PageEvent{pagekit::EventKind::kClick, L"item_mod", L"listdkhpfj", row},
+                                          pagekit::PageEvent{pagekit::EventKind::kItemActivate, L"", L"listdkhpfj", row}}) {
+    shown_.clear();
+    EXPECT_TRUE(page.OnEvent(*host, event));
+    ASSERT_FALSE(shown_.empty());
+    EXPECT_EQ(L"tell 只有老板可以使用此功能", shown_.back());
+    EXPECT_FALSE(host->fields.Visible(L"layout_dkhpfj_new"));
+    EXPECT_EQ(L"", host->fields.Text(L"dkhpfj_new_custom"));
+    EXPECT_TRUE(page.Editing().empty());
+  }
+}
+
 TEST_F(MasterdataPagesTest, ItemPageListsByTypeAndResetsTheForm) {
   ASSERT_TRUE(SaveAccountItem(data(), {L"房租", L"支出", L""}).saved);
   ASSERT_TRUE(SaveAccountItem(data(), {L"利息", L"收入", L""}).saved);

@@ -29,6 +29,11 @@ bool PricePage::OnEvent(pagekit::PageHost& host, const pagekit::PageEvent& event
   // product's unit and prices.
   const bool rowClick = event.kind == pagekit::EventKind::kClick && _wcsicmp(event.sender.c_str(), L"item_mod") == 0;
   if (event.list == names.list && (rowClick || event.kind == pagekit::EventKind::kItemActivate)) {
+    // The clerk's list shows 修改 too; the form is the owner's.
+    if (!host.CurrentSession().owner) {
+      view_->Tell(host, L"只有老板可以使用此功能");
+      return true;
+    }
     const pagekit::RowAction action = pagekit::OpenListRow(host.Fields(), event.list, event.row);
     const std::wstring party = action.Value(pagekit::PageText(names.partyColumn).insert(0, L"item_"));
     const std::wstring product = action.Value(L"item_商品名称");
