@@ -11,6 +11,7 @@
 #include "data_store.h"
 #include "field_tooltip.h"
 #include "list_builders.h"
+#include "message_dialog.h"
 #include "money_dialog.h"
 #include "money_view.h"
 #include "paint_manager_fields.h"
@@ -59,10 +60,7 @@ class WindowMoneyView : public MoneyView {
     SkinUI::UIMessageBox(host.OwnerWindow(), text.c_str(), L"提示", MB_OK | MB_ICONINFORMATION);
   }
 
-  bool ConfirmDelete(PageHost& host) override {
-    return SkinUI::UIMessageBox(host.OwnerWindow(), L"确定要执行删除操作 ?", L"提示", MB_OKCANCEL | MB_ICONQUESTION) ==
-           IDOK;
-  }
+  bool ConfirmDelete(PageHost& host) override { return shell::ConfirmDelete(host.OwnerWindow()); }
 
   MoneyAnswer AskMoney(PageHost& host, const MoneyQuestion& question) override {
     shell::MoneyResult result;

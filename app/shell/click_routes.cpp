@@ -129,11 +129,8 @@ void DeleteRow(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, con
   const std::wstring listName = list->GetName().GetData();
   pagekit::PaintManagerFields fields(*frame.GetPaintManager());
   const pagekit::RowDeleteOutcome outcome =
-      pagekit::DeleteSelectedRow(fields, frame.Data(), listName, list->GetItemIndex(row), [&frame] {
-        // A dialog that could not be shown is no consent.
-        return ShowMessageDialog(frame.GetHWND(), L"提示", L"确定要执行删除操作 ?", kMsgDlgIconInfo,
-                                 kMsgDlgCancelButton) == kDialogOk;
-      });
+      pagekit::DeleteSelectedRow(fields, frame.Data(), listName, list->GetItemIndex(row),
+                                 [&frame] { return ConfirmDelete(frame.GetHWND()); });
   if (outcome == pagekit::RowDeleteOutcome::kDeleted) {
     list->Remove(row);
     pagekit::RenumberListLines(list);

@@ -53,4 +53,8 @@ UINT ShowMessageDialog(HWND parent, const wchar_t* title, const wchar_t* text, u
   return RunSkinDialog(new (std::nothrow) CMsgDlg(text, icon, buttons, title), parent);
 }
 
+bool ConfirmDelete(HWND parent) {
+  return ShowMessageDialog(parent, L"提示", L"确定要执行删除操作 ?", kMsgDlgIconInfo, kMsgDlgCancelButton) == kDialogOk;
+}
+
 }  // namespace shell

@@ -41,6 +41,10 @@ const wchar_t* MsgDlgIconImage(unsigned icon);
 // could not be made.
 UINT ShowMessageDialog(HWND parent, const wchar_t* title, const wchar_t* text, unsigned icon, unsigned buttons);
 
+// "确定要执行删除操作 ?" in this dialog, the one question every delete of the program
+// asks. True when the user agreed; a dialog that could not be shown is no consent.
+bool ConfirmDelete(HWND parent);
+
 // Called with every message dialog once its layout is built (tests answer the
 // dialogs through it); returns the watcher it replaces.
 using MsgDlgWatcher = void (*)(CMsgDlg* dialog);
