@@ -1,8 +1,11 @@
 // MainFrame's notification dispatch: plug-ins first, then by type (the click
 // chains are in click_routes.cpp); the window's own messages (menu choice, tray
-// icon, timers, close and destroy).
+// icon, timers, close and destroy, the second click of a double-click that chose
+// in a picker).
 #include "main_frame.h"
 #include "startup_trace.h"
+
+#include <windowsx.h>
 
 #include <cwchar>
 #include <memory>
@@ -13,6 +16,7 @@
 #include "date_field_updates.h"
 #include "library_binding.h"
 #include "list_sorting.h"
+#include "picker_placement.h"
 #include "text_conversion.h"
 
 namespace shell {
@@ -65,7 +69,12 @@ void MainFrame::Notify(SkinUI::TNotifyUI& msg) {
 
 LRESULT MainFrame::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) {
   bHandled = FALSE;
-  if (uMsg == SkinUI::WM_MENUCLICK) {
+  if (uMsg == WM_LBUTTONDOWN || uMsg == WM_LBUTTONDBLCLK || uMsg == WM_LBUTTONUP) {
+    // The second click of a double-click that chose in a picker, which stood here.
+    POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ::ClientToScreen(m_hWnd, &at);
+    if (IsSecondClickOfChoice(uMsg, at, static_cast<DWORD>(::GetMessageTime()))) bHandled = TRUE;
+  } else if (uMsg == SkinUI::WM_MENUCLICK) {
     // The menu's string goes before the command runs, which may end the program.
     const SkinUI::CUIString name = TakeMenuItemName(wParam);
     if (!name.IsEmpty()) OnMenuCommand(name);

@@ -56,7 +56,7 @@ void CatalogPicker::Notify(SkinUI::TNotifyUI& msg) {
   const CatalogPickerKind& kind = KindRow(m_kind);
   SkinUI::CBarListUI* list = List();
   if (msg.type == L"itemclick") {
-    if (!TakeChoice()) return;
+    if (!TakeChoice(msg)) return;
     const SkinUI::CUIString text = EntryText(list, msg.sender);
     if (m_callback != nullptr) kind.report(m_callback, text, m_owner);
     Close(1);

@@ -42,7 +42,7 @@ void CDlgDropList::Fill() {
 }
 
 void CDlgDropList::Notify(SkinUI::TNotifyUI& msg) {
-  if (msg.type != L"itemclick" || !TakeChoice()) return;
+  if (msg.type != L"itemclick" || !TakeChoice(msg)) return;
   // Without records there is no cell to read: the click closes and reports nothing.
   if (msg.sender != nullptr && std::wcscmp(msg.sender->GetClass(), L"ListContainerElementUI") == 0 &&
       !m_itemName.IsEmpty()) {
@@ -72,7 +72,7 @@ void CDlgDropDelList::Fill() {
 void CDlgDropDelList::Notify(SkinUI::TNotifyUI& msg) {
   SkinUI::CBarListUI* list = FindBarList(m_PaintManager, L"list_product_unit");
   if (msg.type == L"itemclick") {
-    if (!TakeChoice()) return;
+    if (!TakeChoice(msg)) return;
     if (SkinUI::BarListNode* entry = EntryOf(list, msg.sender)) {
       WriteDropChoice(m_owner, entry->text);
     }

@@ -1,10 +1,11 @@
-// The popup pickers' shared window behaviour: place, fill, one choice, close on
-// focus loss, free on the final message.
+// The popup pickers' shared window behaviour: place inside the work area, fill,
+// one choice, close on focus loss, free on the final message.
 #include "picker_popup.h"
 
 #include <cwchar>
 
 #include "controls/bar_list.h"
+#include "picker_placement.h"
 
 namespace shell {
 
@@ -25,6 +26,7 @@ void PickerPopup::Open(const wchar_t* title) {
 SkinUI::CUIString PickerPopup::GetSkinFolder() { return L"skin\\"; }
 
 void PickerPopup::InitWindow() {
+  m_rect = FitInWorkArea(m_rect, WorkAreaFor(m_rect));
   ::MoveWindow(m_hWnd, m_rect.left, m_rect.top, m_rect.right - m_rect.left, m_rect.bottom - m_rect.top, FALSE);
   Fill();
 }
@@ -56,9 +58,12 @@ LRESULT PickerPopup::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM, BOOL&
   return 0;
 }
 
-bool PickerPopup::TakeChoice() {
+bool PickerPopup::TakeChoice(const SkinUI::TNotifyUI& msg) {
   if (m_chosen) return false;
   m_chosen = true;
+  POINT at = msg.point;
+  ::ClientToScreen(m_hWnd, &at);
+  NoteChoosingClick(at, static_cast<DWORD>(::GetMessageTime()));
   return true;
 }
 

@@ -42,8 +42,9 @@ class PickerPopup : public SkinUI::WindowImplBase {
 
   // True the first time only. A click reaches a row twice (button down and up),
   // and the close it asks for comes after both when the clicks are queued
-  // together: the owner hears of one choice.
-  bool TakeChoice();
+  // together: the owner hears of one choice. The click that chose (`msg`) is
+  // noted, so that the window below drops the second click of a double-click.
+  bool TakeChoice(const SkinUI::TNotifyUI& msg);
   // The text of the bar-list entry that the control belongs to; empty when it
   // belongs to none.
   static SkinUI::CUIString EntryText(SkinUI::CBarListUI* list, SkinUI::CControlUI* control);

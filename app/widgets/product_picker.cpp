@@ -63,11 +63,11 @@ void CDlgProductList::Notify(SkinUI::TNotifyUI& msg) {
   if (msg.type == L"itemclick") {
     if (std::wcscmp(msg.sender->GetClass(), L"ListContainerElementUI") != 0) return;
     SkinUI::CControlUI* name = m_PaintManager.FindSubControlByName(msg.sender, kNameCell);
-    if (name == nullptr || !TakeChoice()) return;
+    if (name == nullptr || !TakeChoice(msg)) return;
     if (m_callback != nullptr) m_callback->OnProductSelect(name->GetText(), m_owner, m_extra);
     Close(1);
   } else if (msg.type == L"click" && msg.sender->GetName() == L"pdl_ok") {
-    if (!TakeChoice()) return;
+    if (!TakeChoice(msg)) return;
     ReportTickedRows();
     Close(1);
   } else if (msg.type == L"textchanged" && msg.sender->GetName() == L"pdl_find") {
