@@ -27,13 +27,20 @@ const DocumentPage::Captions kBillCaptions = {{L"销售单", L"进货单"},
 }  // namespace
 
 BillPage::BillPage(std::unique_ptr<DocumentView> view, LocalClock clock)
-    : DocumentPage(L"xsd", kBillGrid, kBillCaptions, std::move(view), clock) {}
+    : DocumentPage(L"xsd", kBillGrid, kBillCaptions,
+                   {L"_date", L"_id", L"_custom", L"_ywy", L"_explain", L"_money_need", L"_percent",
+                    L"_edit_money_actual"},
+                   std::move(view), clock) {}
 
 std::vector<pagekit::PageRoute> BillPage::Routes() const {
   return {{L"销售单", true, PageSide::kSales}, {L"进货单", true, PageSide::kPurchase}};
 }
 
-void BillPage::Open(PageHost& host, const std::wstring&) { ShowSaleBillPage(host); }
+void BillPage::Open(PageHost& host, const std::wstring&) {
+  if (!ReturnToEntry(host)) ShowSaleBillPage(host);
+  // The search's dates follow its quick date ("本月" as the page comes).
+  pagekit::ApplyQuickDateXsd(host.Fields(), Now());
+}
 
 bool BillPage::OnClick(PageHost& host, const std::wstring& sender) {
   if (sender == L"xsd_view_his_list") {
@@ -57,6 +64,7 @@ void BillPage::OnDateChanged(PageHost& host, const std::wstring& sender) {
 }
 
 void BillPage::ShowSaleBillPage(PageHost& host) {
+  SetAsideEntry(host);
   openedNumber_.clear();
   openedOutstanding_ = 0;
   const bool hasList = OpenTab(host);
@@ -150,6 +158,7 @@ void BillPage::ShowSaveOutcome(PageHost& host, const BillSaveOutcome& outcome) {
   const POINT partyOffset{-80, 20};
   switch (outcome.status) {
     case BillSaveStatus::kSaved:
+      ForgetTyping();
       ShowSaleBillPage(host);
       return;
     case BillSaveStatus::kNothingToSave:
@@ -193,6 +202,7 @@ bool BillPage::OnPickerResult(PageHost& host, const pagekit::PickerResult& resul
 }
 
 void BillPage::SearchSaleBills(PageHost& host) {
+  SetAsideEntry(host);
   pagekit::PageFields& fields = host.Fields();
   SearchTerms terms;
   terms.text = fields.Text(L"xsd_edit_find");
@@ -208,10 +218,14 @@ void BillPage::OpenHistoryRow(PageHost& host, int row) {
   const pagekit::RowAction action = pagekit::OpenListRow(host.Fields(), ListName(), row);
   if (!action.Wanted() || action.cells.size() < 8) return;
   auto cell = [&](size_t i) { return action.cells[i].second; };
+  // The entry left unsaved when the history was shown is asked about first.
+  if (!MayDiscardEntry(host)) return;
   OpenSaleBill(host, {cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7)});
 }
 
 void BillPage::OpenSaleBill(PageHost& host, const StoredBillRow& row) {
+  SetAsideEntry(host);
+  ForgetTyping();
   pagekit::PageFields& fields = host.Fields();
   // The entry view first: switching views forgets an opened bill.
   if (fields.Exists(L"xsd_view_his_list")) ShowBillHistory(host, false);
@@ -252,6 +266,8 @@ void BillPage::ReceiveShipment(PageHost& host, const Shipment& shipment) {
   copy(shipment.percent, L"xsd_percent");
   copy(shipment.party, L"xsd_custom");
   copy(shipment.remark, L"xsd_explain");
+  // Nothing of it is stored yet.
+  MarkTyped(host);
 }
 
 bool BillPage::DeleteStored(PageHost& host, const std::wstring& number) {

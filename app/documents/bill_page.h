@@ -84,8 +84,6 @@ class BillPage : public DocumentPage {
  private:
   void EmptyEntry(pagekit::PageHost& host);
   void ShowSaveOutcome(pagekit::PageHost& host, const BillSaveOutcome& outcome);
-
-  double openedOutstanding_ = 0;
 };
 
 }  // namespace documents

@@ -4,6 +4,7 @@
 
 #include "bill_amounts.h"
 #include "list_builders.h"
+#include "quick_date.h"
 #include "record_fields.h"
 #include "row_actions.h"
 
@@ -35,7 +36,11 @@ CashBookPage::CashBookPage(std::unique_ptr<MoneyView> view, LocalClock local, Lo
 
 std::vector<pagekit::PageRoute> CashBookPage::Routes() const { return {{L"资金"}, {L"其它收支"}}; }
 
-void CashBookPage::Open(PageHost& host, const std::wstring&) { ShowCashFlowPage(host); }
+void CashBookPage::Open(PageHost& host, const std::wstring&) {
+  ShowCashFlowPage(host);
+  // The search's dates follow its quick date ("本月" as the page comes).
+  pagekit::ApplyQuickDateZjls(host.Fields(), local_());
+}
 
 bool CashBookPage::OnEvent(PageHost& host, const pagekit::PageEvent& event) {
   const bool ownRow = event.list == kList && event.row >= 0;
@@ -192,6 +197,8 @@ void CashBookPage::OpenCashFlowRow(PageHost& host, const std::wstring& number) {
   } else if (type == L"销售单" || type == L"进货单") {
     if (bill_ == nullptr) return;
     host.SetSide(type == L"进货单" ? pagekit::PageSide::kPurchase : pagekit::PageSide::kSales);
+    // The bill page of that side may hold a bill typed and not saved.
+    if (!bill_->MayDiscardEntry(host)) return;
     bill_->ShowSaleBillPage(host);
     bill_->OpenSaleBill(host,
                         {number, at(3), at(0), at(6), at(10), at(5), SalesAmountBeforeDiscount(at(5), at(4)), at(9)});

@@ -125,6 +125,42 @@ TEST_F(DocumentOpenTest, SearchingBillsByDatesTextAndType) {
   EXPECT_EQ(std::vector<std::wstring>{L"JHD20141022001"}, Numbers(kBills));
 }
 
+// The bill and order searches' dates follow their quick date as the page opens:
+// "本月", as the layouts have it, is this month's first to last day (not today
+// twice); a period the user set under "自定义" stays.
+TEST_F(DocumentOpenTest, TheSearchDatesFollowTheQuickDateWhenThePageOpens) {
+  for (const wchar_t* choice : {L"xsd_edit_find_date", L"xsydd_edit_find_date"})
+    host->fields.Add(choice, pagekit::MemoryFields::Kind::kEdit);
+  const struct {
+    const char* page;
+    const wchar_t *prefix, *route;
+  } pages[] = {{"bill", L"xsd", L"销售单"}, {"order", L"xsydd", L"销售订单"}};
+  const struct {
+    const wchar_t *choice, *start, *end;
+  } choices[] = {
+      {L"本月", L"2014-10-01", L"2014-10-31"},
+      {L"本年", L"2014-01-01", L"2014-12-31"},
+      {L"自定义", L"2013-05-06", L"2013-06-07"},
+  };
+  for (const auto& p : pages) {
+    const std::wstring prefix = p.prefix;
+    for (const auto& c : choices) {
+      if (prefix == L"xsd") {
+        MakePage<BillPage>();
+      } else {
+        MakePage<OrderPage>();
+      }
+      host->fields.SetText(prefix + L"_edit_find_date", c.choice);
+      host->fields.SetText(prefix + L"_date_find_start", L"2013-05-06");
+      host->fields.SetText(prefix + L"_date_find_end", L"2013-06-07");
+      host->side = PageSide::kSales;
+      page->Open(*host, p.route);
+      EXPECT_EQ(c.start, Text(prefix + L"_date_find_start")) << p.page << " " << c.end;
+      EXPECT_EQ(c.end, Text(prefix + L"_date_find_end")) << p.page << " " << c.end;
+    }
+  }
+}
+
 TEST_F(DocumentOpenTest, ABillOpensWithItsLinesAndAmountsAsStored) {
   BillInput bill = test::SalesBill(L"张三", L"9.50", L"5.00",
                                    {Line(L"可乐", L"瓶", L"2", L"3", L"6"), Line(L"雪碧", L"瓶", L"1", L"2.8", L"2.8"),

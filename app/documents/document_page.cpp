@@ -16,20 +16,132 @@ namespace {
 const wchar_t kEntryToggle[] = L"单据查询(<u>H</u>)";
 const wchar_t kHistoryToggle[] = L"新增(<u>A</u>)";
 
+// The cells of a line that an unsaved entry keeps (an order's line has no
+// business unit), and the business unit's two, shown only for a product that has one.
+const wchar_t* const kLineCells[] = {L"item_商品名称", L"item_单位", L"item_单位2", L"item_商品类别", L"item_数量",
+                                     L"item_数量2",    L"item_单价", L"item_金额",  L"item_备注"};
+const wchar_t* const kSecondUnitCells[] = {L"item_单位2", L"item_数量2"};
+
 }  // namespace
 
 DocumentPage::DocumentPage(const wchar_t* prefix, const GridNames& grid, const Captions& captions,
-                           std::unique_ptr<DocumentView> view, LocalClock clock)
+                           std::initializer_list<const wchar_t*> entry, std::unique_ptr<DocumentView> view,
+                           LocalClock clock)
     : prefix_(prefix),
       list_(grid.list),
       captions_(captions),
       view_(std::move(view)),
       clock_(clock),
-      lines_(grid, rates_) {}
+      lines_(grid, rates_) {
+  for (const wchar_t* role : entry) entryFields_.push_back(prefix_ + role);
+}
 
 bool DocumentPage::OpenTab(PageHost& host) {
   host.OpenPageTab(captions_.tab[Purchase(host)], L"mid_" + prefix_, true);
   return host.Fields().Exists(list_);
+}
+
+void DocumentPage::MarkTyped(PageHost& host) {
+  typed_ = true;
+  typedSide_ = SideOf(host);
+}
+
+bool DocumentPage::HoldsUnsavedEntry(PageHost& host) const {
+  const int side = SideOf(host);
+  return (typed_ && typedSide_ == side) || drafts_[side].has_value();
+}
+
+void DocumentPage::SetAsideEntry(PageHost& host) {
+  if (!typed_) return;
+  typed_ = false;
+  drafts_[typedSide_] = ReadDraft(host);
+}
+
+bool DocumentPage::ReturnToEntry(PageHost& host) {
+  const int side = SideOf(host);
+  if (typed_ && typedSide_ == side && !InHistory(host)) {
+    // Still on screen as the user left it.
+    OpenTab(host);
+    return true;
+  }
+  SetAsideEntry(host);
+  if (!drafts_[side]) return false;
+  const Draft draft = std::move(*drafts_[side]);
+  drafts_[side].reset();
+  OpenTab(host);
+  ShowMode(host, false);
+  ShowDraft(host, draft);
+  MarkTyped(host);
+  return true;
+}
+
+bool DocumentPage::MayDiscardEntry(PageHost& host) {
+  if (!HoldsUnsavedEntry(host)) return true;
+  const std::wstring caption = captions_.entry[SideOf(host)];
+  if (!view_->ConfirmDiscard(host, caption + L"还没有保存，放弃已输入的内容吗？")) return false;
+  const int side = SideOf(host);
+  drafts_[side].reset();
+  if (typedSide_ == side) typed_ = false;
+  return true;
+}
+
+DocumentPage::Draft DocumentPage::ReadDraft(PageHost& host) const {
+  const pagekit::PageFields& fields = host.Fields();
+  Draft draft;
+  for (const std::wstring& name : entryFields_) {
+    Draft::Field field;
+    field.name = name;
+    field.text = fields.Text(name);
+    field.dated = fields.Date(name, &field.date);
+    draft.fields.push_back(field);
+  }
+  draft.returns = fields.Selected(Name(L"_chk_th"));
+  const int rows = fields.RowCount(list_);
+  for (int row = 0; row < rows; ++row) {
+    std::vector<std::pair<std::wstring, std::wstring>> cells;
+    for (const wchar_t* cell : kLineCells)
+      if (fields.Exists(pagekit::Cell(list_, row, cell)))
+        cells.emplace_back(cell, fields.Text(pagekit::Cell(list_, row, cell)));
+    draft.lines.push_back(std::move(cells));
+    draft.secondUnitShown.push_back(fields.Visible(pagekit::Cell(list_, row, L"item_数量2")));
+  }
+  draft.openedNumber = openedNumber_;
+  draft.openedOutstanding = openedOutstanding_;
+  return draft;
+}
+
+void DocumentPage::ShowDraft(PageHost& host, const Draft& draft) {
+  pagekit::PageFields& fields = host.Fields();
+  rates_.Forget();
+  Writing writing(*this);
+  // The return box first: ticking it turns the quantities on screen negative, and
+  // the lines are to come back as they were kept.
+  fields.SetSelected(Name(L"_chk_th"), draft.returns);
+  fields.SetSelected(Name(L"_chk_ch"), !draft.returns);
+  view_->ShowLineGrid(host, list_, static_cast<int>(draft.lines.size()));
+  for (size_t i = 0; i < draft.lines.size(); ++i) {
+    const int row = static_cast<int>(i);
+    for (const auto& cell : draft.lines[i]) fields.SetText(pagekit::Cell(list_, row, cell.first), cell.second);
+    for (const wchar_t* cell : kSecondUnitCells)
+      fields.SetVisible(pagekit::Cell(list_, row, cell), draft.secondUnitShown[i]);
+  }
+  for (const Draft::Field& field : draft.fields) {
+    if (field.dated) {
+      fields.SetDate(field.name, field.date);
+    } else {
+      fields.SetText(field.name, field.text);
+    }
+  }
+  openedNumber_ = draft.openedNumber;
+  openedOutstanding_ = draft.openedOutstanding;
+  // A new document's number is taken at its save; while it was put aside another
+  // may have taken it.
+  if (openedNumber_.empty()) NewNumber(host);
+}
+
+bool DocumentPage::IsEntryField(const std::wstring& name) const {
+  if (name == Name(L"_date") || name == Name(L"_id")) return false;
+  return std::find(entryFields_.begin(), entryFields_.end(), name) != entryFields_.end();
 }
 
 void DocumentPage::ShowModeControls(PageHost& host, bool history) {
@@ -39,6 +151,7 @@ void DocumentPage::ShowModeControls(PageHost& host, bool history) {
   fields.SetDate(Name(L"_date"), Now());
   fields.SetText(Name(L"_view_his_list"), history ? kHistoryToggle : kEntryToggle);
   fields.SetText(Name(L"_caption"), history ? captions_.history[side] : captions_.entry[side]);
+  fields.SetSelected(Name(L"_chk_th"), false);
   fields.SetSelected(Name(L"_chk_ch"), true);
   fields.SetText(Name(L"_chk_ch"), captions_.delivery[side]);
   fields.SetText(Name(L"_chk_th"), L"退货");
@@ -59,17 +172,23 @@ void DocumentPage::NewNumber(PageHost& host) {
 }
 
 bool DocumentPage::ToggleHistory(PageHost& host) {
-  openedNumber_.clear();
   if (host.Fields().Text(Name(L"_view_his_list")) != kEntryToggle) {
+    // Back from the history: to the entry the user left unsaved, else a new one.
+    if (ReturnToEntry(host)) return false;
+    openedNumber_.clear();
     ShowMode(host, false);
     ShowNewDocument(host);
     return false;
   }
+  SetAsideEntry(host);
+  openedNumber_.clear();
   ShowMode(host, true);
   return true;
 }
 
 bool DocumentPage::StartOver(PageHost& host) {
+  // The user asked for the entry to be emptied.
+  typed_ = false;
   if (!OpenTab(host)) return false;
   // A new document of its own: the number of the one that was opened stays with it.
   if (!openedNumber_.empty()) {
@@ -110,6 +229,9 @@ bool DocumentPage::OnEvent(PageHost& host, const PageEvent& event) {
       int row = -1;
       const bool cell = event.sender.rfind(L"item_", 0) == 0 && view_->PlaceOf(host, event, &list, &row);
       if (cell && list != list_) return false;
+      // The party, the remark ... typed or chosen: the entry holds typing; the
+      // frame's own handling of them goes on.
+      if (!cell && IsEntryField(event.sender) && !InHistory(host)) MarkTyped(host);
       if (!cell && event.sender != Name(L"_percent") && event.sender != Name(L"_money_need")) return false;
       OnTextChanged(host, event);
       return true;
@@ -124,6 +246,7 @@ bool DocumentPage::OnEvent(PageHost& host, const PageEvent& event) {
 }
 
 void DocumentPage::OnTextChanged(PageHost& host, const PageEvent& event) {
+  MarkTyped(host);
   Writing writing(*this);
   std::wstring list;
   int row = -1;
@@ -161,6 +284,7 @@ void DocumentPage::OnProductRowSelect(PageHost& host, const std::vector<std::wst
 }
 
 void DocumentPage::SetRowProduct(PageHost& host, int row, const std::wstring& product) {
+  MarkTyped(host);
   bool found = false;
   {
     Writing writing(*this);
@@ -200,6 +324,7 @@ void DocumentPage::ImportLines(PageHost& host, bool order) {
 }
 
 void DocumentPage::ShowImportedLines(PageHost& host, const std::vector<output::ImportedLine>& lines) {
+  MarkTyped(host);
   rates_.Forget();
   Writing writing(*this);
   view_->ShowLineGrid(host, list_, std::max(50, static_cast<int>(lines.size())));

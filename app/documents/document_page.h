@@ -3,10 +3,20 @@
 // own controls (and only those the user made: the page's own writes raise
 // "textchanged" too and are ignored), the product picker under a line with the
 // products it brings back, and the delete of a history row.
+//
+// An entry the user typed into and did not save is never dropped unasked. The
+// page's controls serve both sides and the history as well, so an unsaved entry
+// that something else is about to replace (the other side's tab, the history, a
+// report showing the bills) is put aside first, one per side, and comes back as
+// the user left it when the page's tab is selected again; opening another stored
+// document or an order's shipment over it asks first.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document_numbers.h"
@@ -45,14 +55,23 @@ class DocumentPage : public pagekit::Page {
   // lines up to 50), each line and the totals computed as after typing its quantity.
   void ShowImportedLines(pagekit::PageHost& host, const std::vector<output::ImportedLine>& lines);
 
+  // Before another document replaces the entry of the side now set: true when the
+  // side holds no unsaved typing (on screen or put aside), or the user agreed to
+  // drop it (it is then forgotten); false when the user kept it.
+  bool MayDiscardEntry(pagekit::PageHost& host);
+  // True while the side's entry holds typing not saved, on screen or put aside.
+  bool HoldsUnsavedEntry(pagekit::PageHost& host) const;
+
   // The number of the stored document opened for editing; empty for a new one.
   const std::wstring& OpenedNumber() const { return openedNumber_; }
   // Remembers the stored document now shown for editing (the page that opens it).
   void SetOpenedNumber(const std::wstring& number) { openedNumber_ = number; }
 
  protected:
+  // `entry`: the roles of the entry's own fields beside the lines (the date and
+  // number first), as an unsaved entry keeps them.
   DocumentPage(const wchar_t* prefix, const GridNames& grid, const Captions& captions,
-               std::unique_ptr<DocumentView> view, LocalClock clock);
+               std::initializer_list<const wchar_t*> entry, std::unique_ptr<DocumentView> view, LocalClock clock);
 
   // A control of the page by its role: Name(L"_id") is "xsd_id" on the bill page.
   std::wstring Name(const wchar_t* role) const { return prefix_ + role; }
@@ -76,6 +95,15 @@ class DocumentPage : public pagekit::Page {
 
   // The tab and panel of the side, and whether the page has its list.
   bool OpenTab(pagekit::PageHost& host);
+  // The page opened by its tab (or a route to it): the side's unsaved entry as the
+  // user left it, shown again; false when the side has none (the caller starts a
+  // new document). Another side's unsaved entry on screen is put aside first.
+  bool ReturnToEntry(pagekit::PageHost& host);
+  // Before the entry on screen is replaced: its unsaved typing put aside for its side.
+  void SetAsideEntry(pagekit::PageHost& host);
+  // The entry on screen now holds the user's unsaved typing, or nothing unsaved.
+  void MarkTyped(pagekit::PageHost& host);
+  void ForgetTyping() { typed_ = false; }
   // What both pages do to switch modes: the date, the toggle's text and the
   // caption, the delivery and return boxes, the party's label and hint, the
   // layouts of each mode.
@@ -119,8 +147,32 @@ class DocumentPage : public pagekit::Page {
   LineEntry& Lines() { return lines_; }
 
   std::wstring openedNumber_;
+  // The bill opened for editing: what it left outstanding (折后金额 − 收款金额).
+  double openedOutstanding_ = 0;
 
  private:
+  // An unsaved entry put aside: the entry's fields, the return box, the lines
+  // (their cells' texts, the business-unit cells' visibility) and the stored
+  // document it edits.
+  struct Draft {
+    struct Field {
+      std::wstring name;
+      std::wstring text;
+      bool dated = false;
+      SYSTEMTIME date{};
+    };
+    std::vector<Field> fields;
+    bool returns = false;
+    std::vector<std::vector<std::pair<std::wstring, std::wstring>>> lines;
+    std::vector<bool> secondUnitShown;
+    std::wstring openedNumber;
+    double openedOutstanding = 0;
+  };
+  Draft ReadDraft(pagekit::PageHost& host) const;
+  void ShowDraft(pagekit::PageHost& host, const Draft& draft);
+  bool IsEntryField(const std::wstring& name) const;
+  static int SideOf(pagekit::PageHost& host) { return host.Side() == pagekit::PageSide::kPurchase ? 1 : 0; }
+
   void OnTextChanged(pagekit::PageHost& host, const pagekit::PageEvent& event);
   void DeleteHistoryRow(pagekit::PageHost& host, int row);
   void SetRowProduct(pagekit::PageHost& host, int row, const std::wstring& product);
@@ -134,6 +186,11 @@ class DocumentPage : public pagekit::Page {
   LineEntry lines_;
   bool writing_ = false;
   int pickerRow_ = -1;  // the line whose picker is open
+  std::vector<std::wstring> entryFields_;
+  // The entry on screen holds unsaved typing of side `typedSide_`.
+  bool typed_ = false;
+  int typedSide_ = 0;
+  std::optional<Draft> drafts_[2];  // put aside, by side
 };
 
 }  // namespace documents

@@ -2,16 +2,22 @@
 // skin: their routes open them, typed cells recalculate through the window's own
 // "textchanged" notices, the "..." of a line opens the product picker and the
 // products picked from it fill the lines from there, the return box turns the
-// quantities, a save stores the document and the history lists it. Pictures of
-// both sides go to TARVEL_SHOT_DIR when it is set.
+// quantities, a save stores the document and the history lists it; a bill typed
+// and not saved outlives tab switches; the line's picker stays on the screen and
+// a double-click in it picks once; deleting a stored bill asks in the program's
+// message dialog. Pictures of both sides go to TARVEL_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "controls/list.h"
 #include "core/paint_manager.h"
 #include "document_test_shop.h"
 #include "library_binding.h"
 #include "money_view.h"
+#include "picker_popups.h"
 #include "skin_dialog.h"
+#include "test_support/dialog_answers.h"
 #include "test_support/main_window.h"
 #include "test_support/window_shot.h"
 
@@ -156,6 +162,163 @@ TEST_F(DocumentPagesWindowTest, ARefusedBillSaveShowsItsTipAtTheField) {
   EXPECT_EQ(number, Text(window, L"xsd_id")) << "the entry stays on the page";
   // The tip closes itself after three seconds.
   EXPECT_TRUE(PumpUntil([] { return ::FindWindowW(L"DlgToolTipWnd", nullptr) == nullptr; }, 6000));
+}
+
+// A bill typed and not saved, left for other tabs (the home page, the purchase
+// bill on the same controls, the history of the sales bills) and come back to by its
+// tab or by ◀ ▶: the party, the lines, the number and the amounts as left.
+TEST_F(DocumentPagesWindowTest, ATypedBillSurvivesTabSwitches) {
+  shelltest::MainWindow window("老板");
+  ShowAt(window, L"销售单");
+  window.Find(L"xsd_custom")->SetText(L"张三");
+  PickProducts(window, L"listxsd", 0, {L"可乐", L"雪碧"});
+  CellOf(window, L"listxsd", 1, L"item_数量")->SetText(L"4");
+  auto entryOf = [&] {
+    std::wstring entry = Text(window, L"xsd_caption") + L"|" + Text(window, L"xsd_id") + L"|" +
+                         Text(window, L"xsd_custom") + L"|" + Text(window, L"xsd_money_need");
+    for (int row = 0; row < 3; ++row)
+      entry += L"|" + CellText(window, L"listxsd", row, L"item_商品名称") + L" " +
+               CellText(window, L"listxsd", row, L"item_数量");
+    return entry;
+  };
+  const std::wstring sales = entryOf();
+  ASSERT_EQ(L"销售单|" + Text(window, L"xsd_id") + L"|张三|13.90|可乐 1.00|雪碧 4| ", sales);
+  window.frame().ShowPage(L"进货单");
+  Pump(300);
+  PickProducts(window, L"listxsd", 0, {L"饼干"});
+  const std::wstring purchase = entryOf();
+  ASSERT_EQ(0u, purchase.find(L"进货单|JHD"));
+  window.frame().ShowPage(L"首页");
+  Pump(300);
+
+  shelltest::MessageBoxRecorder boxes;
+  const struct {
+    const char* how;
+    std::function<void()> go;
+    const std::wstring& entry;
+  } steps[] = {
+      {"the sales tab clicked", [&] { Click(window.hwnd(), window.Find(L"tab_销售单")); }, sales},
+      {"the next tab", [&] { window.frame().SelectNextTab(); }, purchase},
+      {"the previous tab", [&] { window.frame().SelectPrevTab(); }, sales},
+      {"the history (as 销售明细表 shows it), then the tab",
+       [&] {
+         Click(window.hwnd(), window.Find(L"xsd_view_his_list"));
+         Pump(300);
+         EXPECT_EQ(L"销售单列表", Text(window, L"xsd_caption"));
+         Click(window.hwnd(), window.Find(L"tab_销售单"));
+       },
+       sales},
+  };
+  for (const auto& step : steps) {
+    step.go();
+    Pump(300);
+    ASSERT_TRUE(window.Find(L"mid_xsd")->IsVisible()) << step.how;
+    EXPECT_EQ(step.entry, entryOf()) << step.how;
+    EXPECT_EQ(50, Rows(window, L"listxsd")) << step.how;
+  }
+  EXPECT_EQ(std::vector<std::wstring>{}, shelltest::MessageBoxRecorder::Boxes());
+  shelltest::SaveWindowShot(window.hwnd(), "bill_kept_over_tabs");
+}
+
+// In the maximised window the picker under a line is wider than the line: it
+// stands inside the screen's work area with its 确定. A double-click on one of
+// its rows picks that product once; the second click, which comes after the
+// picker closed, does not land on the line below it (there, on another line's
+// "...", it would open a second picker).
+TEST_F(DocumentPagesWindowTest, TheLinePickerStaysOnTheScreenAndADoubleClickPicksOnce) {
+  shelltest::MainWindow window("老板");
+  window.Show();
+  ::ShowWindow(window.hwnd(), SW_MAXIMIZE);
+  window.frame().ShowPage(L"销售单");
+  Pump(300);
+  Click(window.hwnd(), CellOf(window, L"listxsd", 2, L"item_reserve"));
+  HWND picker = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (picker = ::FindWindowW(L"DlgProductListWnd", nullptr)) != nullptr; }, 3000));
+  Pump(200);
+  RECT box = {}, frame = {}, work = {};
+  ::GetWindowRect(picker, &box);
+  ::GetWindowRect(window.hwnd(), &frame);
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof(monitor);
+  ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromWindow(window.hwnd(), MONITOR_DEFAULTTONEAREST), &monitor));
+  work = monitor.rcWork;
+  const RECT line =
+      static_cast<SkinUI::CListUI*>(window.Find(L"listxsd")->GetInterface(L"List"))->GetItemAt(2)->GetPos();
+  ASSERT_GT(line.right - line.left + 251, work.right - work.left) << "the line's picker is wider than the screen";
+  EXPECT_GE(box.left, work.left);
+  EXPECT_LE(box.right, work.right);
+  EXPECT_GE(box.top, work.top);
+  EXPECT_LE(box.bottom, work.bottom);
+  auto* popup = reinterpret_cast<shell::PickerPopup*>(::GetWindowLongPtrW(picker, GWLP_USERDATA));
+  ASSERT_NE(nullptr, popup);
+  SkinUI::CControlUI* ok = popup->GetPaintManager()->FindControl(L"pdl_ok");
+  ASSERT_TRUE(ok != nullptr && ok->IsVisible());
+  const RECT okAt = ok->GetPos();
+  EXPECT_GT(okAt.right - okAt.left, 0);
+  EXPECT_LE(box.left + okAt.right, work.right) << "确定 is on the screen";
+  shelltest::SaveWindowShot(picker, "bill_line_picker_maximised");
+
+  // A point of the picker's first product row that lies over the "..." of a line.
+  auto* products =
+      static_cast<SkinUI::CListUI*>(popup->GetPaintManager()->FindControl(L"list_product")->GetInterface(L"List"));
+  ASSERT_TRUE(products != nullptr && products->GetCount() > 0);
+  const RECT first = products->GetItemAt(0)->GetPos();
+  const LONG rowY = box.top + (first.top + first.bottom) / 2;
+  POINT at = {0, 0};
+  int below = -1;
+  for (int row = 3; row < 50 && below < 0; ++row) {
+    const RECT reserve = CellOf(window, L"listxsd", row, L"item_reserve")->GetPos();
+    if (frame.top + reserve.top <= rowY && rowY < frame.top + reserve.bottom) {
+      below = row;
+      at = {frame.left + (reserve.left + reserve.right) / 2, rowY};
+    }
+  }
+  ASSERT_GE(below, 0);
+  const std::wstring product =
+      popup->GetPaintManager()->FindSubControlByName(products->GetItemAt(0), L"item_商品名称")->GetText().GetData();
+
+  const UINT doubleClick = ::GetDoubleClickTime();
+  ::SetDoubleClickTime(5000);  // however slowly this machine runs the test
+  auto clickAt = [](HWND target, POINT screen) {
+    ::ScreenToClient(target, &screen);
+    const LPARAM lParam = MAKELPARAM(screen.x, screen.y);
+    ::PostMessageW(target, WM_MOUSEMOVE, 0, lParam);
+    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+    ::PostMessageW(target, WM_LBUTTONUP, 0, lParam);
+  };
+  clickAt(picker, at);
+  EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(picker); }, 3000));
+  clickAt(window.hwnd(), at);
+  Pump(500);
+  ::SetDoubleClickTime(doubleClick);
+  EXPECT_EQ(product, CellText(window, L"listxsd", 2, L"item_商品名称"));
+  EXPECT_EQ(nullptr, ::FindWindowW(L"DlgProductListWnd", nullptr)) << "no picker under line " << below;
+  if (HWND second = ::FindWindowW(L"DlgProductListWnd", nullptr)) ::PostMessageW(second, WM_CLOSE, 0, 0);
+  Pump(200);
+}
+
+// Deleting a stored purchase bill from its list asks in the program's message
+// dialog, as every other delete does, not in a system box.
+TEST_F(DocumentPagesWindowTest, DeletingAPurchaseBillAsksInTheMessageDialog) {
+  BillInput bill = test::SalesBill(L"大华公司", L"4.00", L"4.00", {test::Line(L"可乐", L"瓶", L"2", L"2", L"4")});
+  bill.side = pagekit::PageSide::kPurchase;
+  bill.number = L"JHD20141022009";
+  ASSERT_EQ(BillSaveStatus::kSaved, SaveBill(*g_dataObject, bill).status);
+  shelltest::MainWindow window("老板");
+  ShowAt(window, L"进货单");
+  Click(window.hwnd(), window.Find(L"xsd_view_his_list"));
+  Pump(500);
+  int row = -1;
+  for (int i = 0; i < Rows(window, L"listxsd") && row < 0; ++i)
+    if (CellText(window, L"listxsd", i, L"item_单据编号") == bill.number) row = i;
+  ASSERT_GE(row, 0);
+  shelltest::DialogAnswering yes(shell::kDialogOk);
+  shelltest::MessageBoxRecorder boxes;
+  Click(window.hwnd(), CellOf(window, L"listxsd", row, L"item_del"));
+  Pump(500);
+  EXPECT_EQ(std::vector<std::wstring>{L"提示|确定要执行删除操作 ?"}, shelltest::DialogAnswer::Asked());
+  EXPECT_EQ(std::vector<std::wstring>{}, shelltest::MessageBoxRecorder::Boxes());
+  EXPECT_TRUE(test::BillHeaderOf(*g_dataObject, bill.number).empty());
 }
 
 TEST_F(DocumentPagesWindowTest, OrderPage) {

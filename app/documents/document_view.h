@@ -1,6 +1,7 @@
 // What a document page needs of its window beyond the fields: its list built as the
 // line grid or as the history, a row taken out, the tooltip at a field, the error
-// dialog, the delete question, the focus on a cell, the product picker under a
+// dialog, the delete question, the question before an unsaved entry is dropped,
+// the focus on a cell, the product picker under a
 // line, and where a control sits among the rows of its list. One implementation
 // works on the main window (window_document_view.cpp); the tests keep rows in
 // memory and record what the page showed.
@@ -54,6 +55,9 @@ class DocumentView {
   virtual void ShowError(pagekit::PageHost& host, const std::wstring& text) = 0;
   // "确定要执行删除操作 ?": true when the user agreed.
   virtual bool ConfirmDelete(pagekit::PageHost& host) = 0;
+  // Whether an unsaved entry may be dropped (the question's text): true when the
+  // user agreed.
+  virtual bool ConfirmDiscard(pagekit::PageHost& host, const std::wstring& question) = 0;
   // The focus into the field, its text selected.
   virtual void FocusAndSelect(pagekit::PageHost& host, const pagekit::FieldRef& field) = 0;
   // The product picker (several at once) under row `row` of the list, its owner the

@@ -248,6 +248,16 @@ TEST_F(CashBookPageTest, TheModeSwitchesOfTheForm) {
   EXPECT_EQ(L"7", Text(L"zjls_edit_money"));
 }
 
+// The cash book opens with the dates of its quick date: "本月", as its layout
+// has it, is this month's first to last day.
+TEST_F(CashBookPageTest, ItsDatesFollowTheQuickDateWhenItOpens) {
+  host->fields.Add(L"zjls_edit_quick_date", Kind::kEdit);
+  host->fields.SetText(L"zjls_edit_quick_date", L"本月");
+  book->Open(*host, L"其它收支");
+  EXPECT_EQ(L"2014-10-01", Text(L"zjls_date_start"));
+  EXPECT_EQ(L"2014-10-31", Text(L"zjls_date_end"));
+}
+
 TEST_F(CashBookPageTest, SavingOpeningAndCorrectingAnIncome) {
   book->Open(*host, L"其它收支");
   On(*book, L"zjls_income");
@@ -339,6 +349,25 @@ TEST_F(CashBookPageTest, ABillOpensOnTheBillPageOfItsSide) {
   EXPECT_EQ(L"4.00", Text(L"xsd_edit_money_actual"));
   EXPECT_EQ(L"100", Text(L"xsd_percent"));
   EXPECT_EQ(L"可乐", CellText(L"listxsd", 0, L"item_商品名称"));
+
+  // A bill typed on the purchase page and not saved: opening the stored one over
+  // it asks first, and nothing opens while the user keeps it.
+  host->side = pagekit::PageSide::kPurchase;
+  bill->Open(*host, L"进货单");
+  Type(L"xsd_custom", L"零散供应商");
+  const struct {
+    bool agree;
+    const wchar_t *opened, *party;
+  } answers[] = {{false, L"", L"零散供应商"}, {true, L"JHD20141022001", L"大华公司"}};
+  for (const auto& answer : answers) {
+    view->agreeToDiscard = answer.agree;
+    book->ShowCashFlowPage(*host);
+    shown.clear();
+    ASSERT_TRUE(On(*book, L"item_mod", L"listzjls", RowOf(L"JHD20141022001")));
+    EXPECT_EQ(std::vector<std::wstring>{L"ask 进货单还没有保存，放弃已输入的内容吗？"}, shown);
+    EXPECT_EQ(answer.opened, bill->OpenedNumber());
+    EXPECT_EQ(answer.party, Text(L"xsd_custom"));
+  }
 
   // Deleted from the cash book: the stock and the balance back.
   book->ShowCashFlowPage(*host);

@@ -23,7 +23,10 @@ const DocumentPage::Captions kOrderCaptions = {{L"销售订单", L"采购订单"
 }  // namespace
 
 OrderPage::OrderPage(std::unique_ptr<DocumentView> view, LocalClock clock)
-    : DocumentPage(L"xsydd", kOrderGrid, kOrderCaptions, std::move(view), clock) {}
+    : DocumentPage(L"xsydd", kOrderGrid, kOrderCaptions,
+                   {L"_date", L"_id", L"_custom", L"_explain", L"_money_need", L"_percent", L"_dead_date", L"_dhsl",
+                    L"_yfsl"},
+                   std::move(view), clock) {}
 
 std::vector<pagekit::PageRoute> OrderPage::Routes() const {
   return {{L"销售订单", true, PageSide::kSales},
@@ -33,7 +36,9 @@ std::vector<pagekit::PageRoute> OrderPage::Routes() const {
 }
 
 void OrderPage::Open(PageHost& host, const std::wstring& name) {
-  ShowOrderPage(host);
+  if (!ReturnToEntry(host)) ShowOrderPage(host);
+  // The search's dates follow its quick date ("本月" as the page comes).
+  pagekit::ApplyQuickDateXsydd(host.Fields(), Now());
   // The queries open the page on its history.
   if (name == L"销售订单查询" || name == L"采购订单查询") FillOrderHistory(host);
 }
@@ -66,6 +71,7 @@ void OrderPage::EmptyEntry(PageHost& host, bool quantities) {
 }
 
 void OrderPage::ShowOrderPage(PageHost& host) {
+  SetAsideEntry(host);
   openedNumber_.clear();
   const bool hasList = OpenTab(host);
   ShowOrderHistory(host, false);
@@ -131,6 +137,7 @@ void OrderPage::SaveOrder(PageHost& host) {
   const OrderSaveOutcome outcome = documents::SaveOrder(*host.Data(), ReadOrder(host));
   switch (outcome.status) {
     case OrderSaveStatus::kSaved:
+      ForgetTyping();
       ShowOrderPage(host);
       return;
     case OrderSaveStatus::kNothingToSave:
@@ -148,6 +155,7 @@ void OrderPage::SaveOrder(PageHost& host) {
 }
 
 void OrderPage::SearchOrders(PageHost& host) {
+  SetAsideEntry(host);
   pagekit::PageFields& fields = host.Fields();
   SearchTerms terms;
   terms.text = fields.Text(L"xsydd_edit_find");
@@ -162,10 +170,14 @@ void OrderPage::OpenHistoryRow(PageHost& host, int row) {
   const pagekit::RowAction action = pagekit::OpenListRow(host.Fields(), ListName(), row);
   if (!action.Wanted() || action.cells.size() < 9) return;
   auto cell = [&](size_t i) { return action.cells[i].second; };
+  // The entry left unsaved when the history was shown is asked about first.
+  if (!MayDiscardEntry(host)) return;
   OpenOrder(host, {cell(0), cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), cell(8)});
 }
 
 void OrderPage::OpenOrder(PageHost& host, const StoredOrderRow& row) {
+  SetAsideEntry(host);
+  ForgetTyping();
   pagekit::PageFields& fields = host.Fields();
   if (fields.Exists(L"xsydd_view_his_list")) ShowOrderHistory(host, false);
   // After the switch, which forgets an opened order: the save replaces this
@@ -203,6 +215,8 @@ void OrderPage::ShipOrder(PageHost& host) {
     shipment.lines.push_back(LineCells(cell(L"item_商品名称"), cell(L"item_单位"), cell(L"item_商品类别"),
                                        cell(L"item_数量"), cell(L"item_单价"), cell(L"item_金额"), cell(L"item_备注")));
   }
+  // The bill page of the side may hold a bill typed and not saved.
+  if (!bill_->MayDiscardEntry(host)) return;
   bill_->ReceiveShipment(host, shipment);
 }
 

@@ -1,6 +1,6 @@
 // The document pages' view over the main window: the list's rows built with the
 // page kit's builders, the rows found from their controls, the tooltip, the error
-// dialog, the delete question, the focus and the product picker.
+// dialog, the delete and discard questions, the focus and the product picker.
 #include <cwchar>
 
 #include "controls/list.h"
@@ -12,6 +12,7 @@
 #include "list_builders.h"
 #include "list_fill.h"
 #include "list_sorting.h"
+#include "message_dialog.h"
 #include "paint_manager_fields.h"
 
 namespace documents {
@@ -88,9 +89,12 @@ class WindowDocumentView : public DocumentView {
     SkinUI::UIMessageBox(host.OwnerWindow(), text.c_str(), L"错误", MB_OK | MB_ICONERROR);
   }
 
-  bool ConfirmDelete(PageHost& host) override {
-    return SkinUI::UIMessageBox(host.OwnerWindow(), L"确定要执行删除操作 ?", L"提示", MB_OKCANCEL | MB_ICONQUESTION) ==
-           IDOK;
+  bool ConfirmDelete(PageHost& host) override { return shell::ConfirmDelete(host.OwnerWindow()); }
+
+  bool ConfirmDiscard(PageHost& host, const std::wstring& question) override {
+    // A question that could not be shown keeps the entry.
+    return shell::ShowMessageDialog(host.OwnerWindow(), L"提示", question.c_str(), shell::kMsgDlgIconWarning,
+                                    shell::kMsgDlgCancelButton) == shell::kDialogOk;
   }
 
   void FocusAndSelect(PageHost& host, const pagekit::FieldRef& field) override {

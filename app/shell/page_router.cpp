@@ -52,7 +52,8 @@ void RegisteredPage(MainFrame& frame, const SkinUI::CUIString& page) {
   if (!frame.Pages().OpenPage(frame, page.GetData())) NotBuiltYet(frame, page);
 }
 
-// A bill page always opens on a new bill, never on the one edited before.
+// The frame forgets the bill it edited; the page opens on a new bill, or on the
+// one the user left unsaved there.
 void BillPage(MainFrame& frame, const SkinUI::CUIString& page, const wchar_t*) {
   frame.m_editedBillNumber.Empty();
   RegisteredPage(frame, page);

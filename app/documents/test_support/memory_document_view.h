@@ -1,8 +1,8 @@
 // Test support: the document pages' view in memory. The grid's lines and the
 // history's rows become rows of MemoryFields with the cells the window's builders
-// make; tooltips, errors and focus are recorded in order; the delete question is
-// answered as the test says. Rows stand 30 pixels high from y 100 in a window at
-// (100, 50)-(1100, 750).
+// make; tooltips, errors and focus are recorded in order; the delete and discard
+// questions are answered as the test says. Rows stand 30 pixels high from y 100 in
+// a window at (100, 50)-(1100, 750).
 #pragma once
 
 #include <algorithm>
@@ -22,9 +22,10 @@ namespace test {
 class MemoryDocumentView : public DocumentView {
  public:
   // What the page showed, in order: "tip <field> <text>", "error <text>", "focus
-  // <row> <cell>", "picker <row>".
+  // <row> <cell>", "picker <row>", "ask <question>".
   std::vector<std::wstring>* shown;
   bool agreeToDelete = true;
+  bool agreeToDiscard = true;
 
   MemoryDocumentView(pagekit::MemoryFields& fields, std::vector<std::wstring>* record)
       : shown(record), fields_(fields) {}
@@ -97,6 +98,10 @@ class MemoryDocumentView : public DocumentView {
   }
   void ShowError(pagekit::PageHost&, const std::wstring& text) override { shown->push_back(L"error " + text); }
   bool ConfirmDelete(pagekit::PageHost&) override { return agreeToDelete; }
+  bool ConfirmDiscard(pagekit::PageHost&, const std::wstring& question) override {
+    shown->push_back(L"ask " + question);
+    return agreeToDiscard;
+  }
   void FocusAndSelect(pagekit::PageHost&, const pagekit::FieldRef& field) override {
     shown->push_back(L"focus " + std::to_wstring(field.row) + L" " + field.name);
   }
