@@ -6,6 +6,7 @@
 #include "core/container_ui.h"
 #include "list_builders.h"
 #include "paint_manager_fields.h"
+#include "row_cells.h"
 
 namespace output {
 
@@ -33,23 +34,6 @@ void Columns(const ListView& list, bool withLineNumbers, size_t* first, size_t* 
 int Width(const RECT& rc) { return rc.right - rc.left; }
 int Height(const RECT& rc) { return rc.bottom - rc.top; }
 
-// Every named control inside `control`, the first of a name winning as a search
-// by name would find it.
-void CollectCells(SkinUI::CControlUI* control, RowView* row) {
-  auto* container = static_cast<SkinUI::CContainerUI*>(control->GetInterface(L"Container"));
-  if (container == nullptr) return;
-  for (int i = 0; i < container->GetCount(); ++i) {
-    SkinUI::CControlUI* child = container->GetItemAt(i);
-    if (child == nullptr) continue;
-    const std::wstring name = child->GetName().GetData();
-    if (!name.empty() && row->cells.find(name) == row->cells.end()) {
-      const RECT& rc = child->GetPos();
-      row->cells[name] = CellView{child->GetText().GetData(), rc.left, Width(rc), Height(rc)};
-    }
-    CollectCells(child, row);
-  }
-}
-
 }  // namespace
 
 void PrintedColumns(const ListView& list, size_t* first, size_t* end) { Columns(list, true, first, end); }
@@ -69,12 +53,23 @@ ListView ReadList(pagekit::PageFields& fields, const std::wstring& name) {
       view.header.push_back(HeaderItemView{item->GetText().GetData(), item->GetPos()});
     }
   }
+  // The rows' cells are read in their content where a row has not made them:
+  // a list of thousands of rows is printed or exported without making them.
+  pagekit::RowCellReader reader;
+  std::vector<pagekit::RowCellPlace> cells;
+  view.rows.reserve(list->GetCount());
   for (int i = 0; i < list->GetCount(); ++i) {
     SkinUI::CControlUI* row = list->GetItemAt(i);
     if (row == nullptr) continue;
     RowView rowView;
     rowView.height = Height(row->GetPos());
-    CollectCells(row, &rowView);
+    reader.Read(row, &cells);
+    // The first of a name wins, as a search by name would find it.
+    for (pagekit::RowCellPlace& cell : cells) {
+      if (rowView.cells.find(cell.name) != rowView.cells.end()) continue;
+      rowView.cells.emplace(std::move(cell.name),
+                            CellView{std::move(cell.text), cell.pos.left, Width(cell.pos), Height(cell.pos)});
+    }
     view.rows.push_back(std::move(rowView));
   }
   return view;

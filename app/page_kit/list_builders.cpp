@@ -310,6 +310,12 @@ class DataRowContent : public SkinUI::IListRowContentUI {
       if (SkinUI::CControlUI* control = row.FindSubControl(SlotName(slot))) control->SetVisible(false);
   }
 
+  // The rows of one shape make the same cells; a framing row hides some of
+  // them, so it has a key of its own (the byte after the shape's address).
+  const void* GetChildLayoutKey() const override {
+    return reinterpret_cast<const char*>(m_shape.get()) + (m_framing ? 1 : 0);
+  }
+
   bool GetChildSelected(const wchar_t* name, bool& selected) const override {
     if (SlotOf(name) != kCheckSlot) return false;
     selected = m_ticked;

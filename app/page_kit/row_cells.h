@@ -4,6 +4,12 @@
 // zero-stock rows) then make none of them.
 #pragma once
 
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/control_ui.h"
 #include "core/ui_string.h"
 
@@ -22,5 +28,34 @@ bool WriteRowCell(SkinUI::CControlUI* row, const wchar_t* name, const wchar_t* t
 bool ReadRowTick(SkinUI::CControlUI* row, const wchar_t* name, bool* ticked);
 // Ticks or unticks it; false when the row has no option of that name.
 bool WriteRowTick(SkinUI::CControlUI* row, const wchar_t* name, bool ticked);
+
+// A named control of a row: its text and its place on screen.
+struct RowCellPlace {
+  std::wstring name;
+  std::wstring text;
+  RECT pos{};
+};
+
+// Reads every named control of a list's rows with its text and place, as they
+// are or as the row would make and place them, without making them: printing
+// and exporting read every row of lists of thousands. The rows that have not
+// made their controls are placed from one row of the same content made aside
+// (not in the window) once per size of row, kept for the reader's lifetime.
+class RowCellReader {
+ public:
+  RowCellReader();
+  ~RowCellReader();
+  RowCellReader(const RowCellReader&) = delete;
+  RowCellReader& operator=(const RowCellReader&) = delete;
+
+  // Every named control inside the row (not the row itself), in the order a
+  // search by name meets them.
+  void Read(SkinUI::CControlUI* row, std::vector<RowCellPlace>* cells);
+
+ private:
+  struct Layout;
+  const Layout& LayoutOf(SkinUI::CControlUI* row, const void* key);
+  std::vector<std::unique_ptr<Layout>> layouts_;
+};
 
 }  // namespace pagekit

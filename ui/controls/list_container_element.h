@@ -37,6 +37,12 @@ public:
     // Ticks or unticks the option of that name to be made; false when the content
     // makes no option of that name.
     virtual bool SetChildSelected(const wchar_t*, bool) { return false; }
+    // Contents of the same non-null key make children of the same names, kinds,
+    // sizes and visibility, differing only in texts, ticks and colours: one of
+    // them made aside shows where the children of every row of that key go, so
+    // a list's cells can be read with their places without making its rows.
+    // Null for a content that shares its layout with no other.
+    virtual const void* GetChildLayoutKey() const { return NULL; }
 };
 
 class UILIB_API CListContainerElementUI : public CContainerUI, public IListItemUI
