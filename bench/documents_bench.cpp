@@ -12,7 +12,8 @@
 // - the cash book page, which lists every record when it opens: the library's
 //   part (the records read, each counted by its item, running balances and
 //   totals) apart from the window's, the process's memory before and after it
-//   (working set, its peak, private bytes), and select-all over every record.
+//   (working set, its peak, private bytes), select-all over every record, and
+//   every record read as printing and exporting read it.
 // Each main window is closed with its single-instance hold released, so the next
 // one starts without the "already logged in" box and the run needs nobody.
 #include <windows.h>
@@ -37,8 +38,10 @@
 #include "document_numbers.h"
 #include "document_search.h"
 #include "library_binding.h"
+#include "list_view.h"
 #include "main_frame.h"
 #include "paint_manager_fields.h"
+#include "print_layout.h"
 #include "report_bench_data.h"
 #include "test_support/forwarding_datavane.h"
 
@@ -381,6 +384,18 @@ bool SearchAndCashBook(KXPDatavane& data) {
     frame->Fields().SetSelected(L"sel_all_listzjls", tick);
   }
   PrintMemory("after select-all");
+  // Printing and exporting read every record's cells from the list as shown.
+  {
+    pagekit::PaintManagerFields fields(*frame->GetPaintManager());
+    double start = Now();
+    const output::ListView view = output::ReadList(fields, L"listzjls");
+    const double readMs = (Now() - start) * 1000;
+    start = Now();
+    const output::PrintDocument doc = output::LayoutList(view, L"其它收支", output::PaperSize{800, 1100}, {}, L"");
+    std::printf("  cash book read for print/export %6zu rows: %8.1f ms, laid out for print %8.1f ms (%zu steps)\n",
+                view.rows.size(), readMs, (Now() - start) * 1000, doc.steps.size());
+  }
+  PrintMemory("after reading it for print/export");
   CloseMainWindow(hwnd);
   return true;
 }
