@@ -18,6 +18,7 @@
 // one starts without the "already logged in" box and the run needs nobody.
 #include <windows.h>
 #include <psapi.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +34,7 @@
 #include "controls/window_shadow.h"
 #include "core/blocking_calls.h"
 #include "core/paint_manager.h"
+#include "data_object.h"
 #include "data_store.h"
 #include "document_history.h"
 #include "document_numbers.h"
@@ -43,6 +45,8 @@
 #include "paint_manager_fields.h"
 #include "print_layout.h"
 #include "report_bench_data.h"
+#include "sqlite_connection.h"
+#include "text_encoding.h"
 #include "test_support/forwarding_datavane.h"
 
 namespace {
@@ -400,6 +404,66 @@ bool SearchAndCashBook(KXPDatavane& data) {
   return true;
 }
 
+// The cash book's query in its parts, on the shop's file: the data operation
+// through Datavane.dll, and its statement stepped alone (as a data operation
+// runs it, with the connection's own cache), with and without the view's
+// ordering, each with its plan.
+void CashBookQueryParts(const std::string& path) {
+  std::vector<double> operations;
+  for (int i = 0; i < 3; ++i) {
+    std::vector<DataField> query;
+    for (const std::string& name : documents::CashBookColumns()) query.push_back(MakeDataField(name, ""));
+    std::vector<std::vector<DataField>> rows;
+    const double start = Now();
+    g_dataObject->QueryRecords("J4_V_Account_Data", &query, &rows);
+    operations.push_back((Now() - start) * 1000);
+    if (i == 0) std::printf("  cash book data operation %zu rows\n", rows.size());
+  }
+  std::printf("  cash book data operation through Datavane.dll: %8.1f ms\n", Median(operations));
+  std::vector<double> callbacks;
+  for (int i = 0; i < 3; ++i) {
+    std::vector<DataField> query;
+    for (const std::string& name : documents::CashBookColumns()) query.push_back(MakeDataField(name, ""));
+    const double start = Now();
+    g_dataObject->QueryRecordsCallback("J4_V_Account_Data", 0, &query, [](intptr_t, std::vector<DataField>*) {});
+    callbacks.push_back((Now() - start) * 1000);
+  }
+  std::printf("  the same rows to a callback that keeps none:     %8.1f ms\n", Median(callbacks));
+  KXPData data;
+  data.OpenDatabase(path.c_str());
+  CppSQLite3DB db;
+  db.open(data.connectionSettings());
+  const char* const statements[] = {
+      "select 业务日期,业务编号,摘要,往来单位,收支项目,收入,支出,结余 from J4_V_Account_Data",
+      "select 单据日期,单据编号,说明,客户名称,收支项目,实际金额,实际金额,实际金额 from J4_Account_Data",
+  };
+  for (const char* ansi : statements) {
+    const std::string sql = AnsiToUtf8(ansi);
+    std::vector<double> steps;
+    long rows = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      sqlite3_stmt* statement = nullptr;
+      const double start = Now();
+      if (sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) break;
+      rows = 0;
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < 8; ++c) sqlite3_column_text(statement, c);
+        ++rows;
+      }
+      sqlite3_finalize(statement);
+      steps.push_back((Now() - start) * 1000);
+    }
+    std::printf("  %ld rows stepped in %8.1f ms: %s\n", rows, Median(steps), ansi);
+    sqlite3_stmt* explain = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), ("explain query plan " + sql).c_str(), -1, &explain, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(explain) == SQLITE_ROW)
+        std::printf("      %s\n", Utf8ToAnsi(reinterpret_cast<const char*>(sqlite3_column_text(explain, 3))).c_str());
+      sqlite3_finalize(explain);
+    }
+  }
+  db.close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -417,6 +481,11 @@ int main(int argc, char** argv) {
   SkinUI::CWndShadow::Initialize(self);
   shell::SetLoginRunner(&InstantLogin);
 
+  if (argc > 1 && std::string(argv[1]) == "cashquery") {
+    CashBookQueryParts(db);
+    std::remove(db.c_str());
+    return 0;
+  }
   if (!searchOnly) {
     Saves(*g_dataObject, shop);
     SaveParts(*g_dataObject, shop);

@@ -206,6 +206,34 @@ TEST_F(Records, CallbackMayTakeTheRecordApart) {
   EXPECT_TRUE(record.empty());
 }
 
+// The callback renames the record's first field after the first row to another
+// column of the statement: the following rows read that column.
+void RenameAfterFirst(intptr_t context, std::vector<DataField>* row) {
+  auto* seen = reinterpret_cast<std::vector<std::string>*>(context);
+  seen->push_back((*row)[0].value + "|" + (*row)[1].value);
+  (*row)[0].name = "商品类别";
+}
+
+// Columns are found once per statement and repeated texts converted once; a
+// field renamed by the callback, repeated and NULL texts still read as stored.
+TEST_F(Records, RepeatedTextsAndRenamedFieldsReadAsStored) {
+  AddProduct("苹果", "10", "水果");
+  AddProduct("香蕉", "10", "水果");
+  AddProduct("白菜", "7", "");
+  Exec("update J4_Product_Data set 商品类别 = NULL where 商品名称 = '白菜'");
+  auto rows = Query({Field("商品类别"), Field("当前库存"), Field("商品名称")});
+  ASSERT_EQ(3u, rows.size());
+  std::vector<std::string> read;
+  for (const auto& row : rows) read.push_back(row[0].value + "|" + row[1].value + "|" + row[2].value);
+  EXPECT_EQ((std::vector<std::string>{"水果|10|苹果", "水果|10|香蕉", "|7|白菜"}), read);
+
+  std::vector<std::string> seen;
+  std::vector<DataField> record = {Field("商品名称"), Field("当前库存"), Field("商品类别")};
+  EXPECT_EQ(0, data_->QueryRecordsCallback("J4_Product_Data", reinterpret_cast<intptr_t>(&seen), &record,
+                                           RenameAfterFirst));
+  EXPECT_EQ((std::vector<std::string>{"苹果|10", "水果|10", "|7"}), seen);
+}
+
 TEST_F(Records, ThrowingCallbackIsAnError) {
   AddProduct("甲", "1");
   std::vector<DataField> record = {Field("商品名称")};

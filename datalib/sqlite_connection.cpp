@@ -105,6 +105,12 @@ const char* CppSQLite3Query::getStringField(int index) const {
   return reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
 }
 
+int CppSQLite3Query::fieldBytes(int index) const {
+  checkStatement();
+  if (index < 0 || index >= columns_) Throw(CPPSQLITE_ERROR, "Invalid field index requested");
+  return sqlite3_column_bytes(statement_, index);
+}
+
 std::string CppSQLite3Query::fieldValue(int index) const {
   const char* text = getStringField(index);
   if (!text) return std::string();

@@ -62,6 +62,8 @@ class CppSQLite3Query {
   std::string fieldValue(const std::string& ansiName) const;
   // The column's raw UTF-8 text, null for NULL.
   const char* getStringField(int index) const;
+  // The length in bytes of that text (after getStringField).
+  int fieldBytes(int index) const;
   void finalize();
 
  private:
