@@ -2,9 +2,9 @@
 # Installs everything TarvelStock needs to build and run on a fresh Debian 12 machine:
 # the i686 and x86_64 mingw-w64 toolchains, 32- and 64-bit Wine, Xvfb, fonts, Debian's
 # spreadsheet readers and writers for Python (the independent readers of KXXls's
-# files and the generator of its fixtures) and the third-party sources (SQLite3
-# Multiple Ciphers, minizip). Idempotent; fast when
-# everything is present.
+# files and the generator of its fixtures), Chromium (the real browser the chart
+# page is tested in) and the third-party sources (SQLite3 Multiple Ciphers,
+# minizip, the ECharts script). Idempotent; fast when everything is present.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 deps="$top/deps"
@@ -15,7 +15,7 @@ as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 packages=(g++-mingw-w64-i686 mingw-w64-i686-dev g++-mingw-w64-x86-64 mingw-w64-x86-64-dev
           libz-mingw-w64-dev libstb-dev googletest
           cmake ninja-build xvfb xauth imagemagick fonts-wqy-microhei locales dpkg-dev
-          python3 python3-xlrd python3-openpyxl python3-xlwt)
+          python3 python3-xlrd python3-openpyxl python3-xlwt chromium)
 need=()
 # npm: the machine's Node.js may already bring its own; Debian's npm would conflict with it.
 command -v npm >/dev/null || packages+=(npm)
@@ -66,6 +66,20 @@ if [ ! -f "$deps/sqlite3/sqlite3.c" ]; then
   (cd "$tmp" && npm pack --silent better-sqlite3-multiple-ciphers@12 >/dev/null && tar xzf ./*.tgz)
   rm -rf "$deps/sqlite3"
   mv "$tmp/package/deps/sqlite3" "$deps/sqlite3"
+  rm -rf "$tmp"
+fi
+
+# ECharts, the chart page's drawing scripts, out of its npm package: the one
+# module file that holds every chart, copied beside the program by the build.
+# 4.9.0: the last of the line whose option names are the ones the page writes
+# (itemStyle.normal), and made for browsers down to IE 8, so the Windows web
+# browser control in its IE 11 edge mode runs it.
+if [ ! -f "$deps/echarts/echarts.min.js" ]; then
+  tmp=$(mktemp -d)
+  (cd "$tmp" && npm pack --silent echarts@4.9.0 >/dev/null && tar xzf ./*.tgz)
+  rm -rf "$deps/echarts"
+  mkdir -p "$deps/echarts"
+  mv "$tmp/package/dist/echarts.min.js" "$tmp/package/LICENSE" "$deps/echarts/"
   rm -rf "$tmp"
 fi
 

@@ -1,12 +1,10 @@
 // Output over a real window with the program's skin: a list built by the kit read
 // back as output sees it (header style, header texts and boxes, cells by name) and
-// exported; the profit chart drawn into the chart control of a window, its bars on
-// the screen. Pictures in TARVEL_SHOT_DIR when it is set.
+// exported.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,12 +18,10 @@
 #include "paint_manager_fields.h"
 #include "print_layout.h"
 #include "row_cells.h"
-#include "profit_chart.h"
 #include "test_support/answering_dialogs.h"
 #include "test_support/datavane_dll.h"
 #include "test_support/memory_host.h"
 #include "test_support/recording_xls.h"
-#include "window_shot.h"
 
 namespace output {
 namespace {
@@ -33,10 +29,7 @@ namespace {
 const wchar_t kLayout[] =
     L"<Window><VerticalLayout bkcolor=\"#FFFFFFFF\">"
     L"<VerticalLayout height=\"200\"><List name=\"listdata\" /></VerticalLayout>"
-    L"<HorizontalLayout height=\"330\">"
-    L"<VerticalLayout width=\"300\"><List name=\"listlrtjbg\" /></VerticalLayout>"
-    L"<Control name=\"lrtjbg_graphyview\" width=\"560\" />"
-    L"</HorizontalLayout></VerticalLayout></Window>";
+    L"</VerticalLayout></Window>";
 
 // A host whose fields are the window's.
 class WindowHost : public pagekit::test::MemoryHost {
@@ -225,38 +218,6 @@ TEST_F(OutputWindow, RowsNotMadeReadPrintAndExportAsMadeRows) {
   EXPECT_EQ(xls.Last().cells, unmadeExport);
   EXPECT_EQ(L"商品60", unmadeExport.at(L"A62"));
   ::DeleteFileW(dialogs.path.c_str());
-}
-
-TEST_F(OutputWindow, TheProfitChartShowsInItsControl) {
-  SkinUI::test::TestWindow w(kLayout, 860, 530);
-  ASSERT_TRUE(w.ok());
-  AddRows(w, ListOf(w, L"listlrtjbg"), Columns({L"客户名称", L"利润金额"}, 140), 0,
-          {{pagekit::LibraryText(L"张三"), "120.00"},
-           {pagekit::LibraryText(L"李四"), "60.00"},
-           {pagekit::LibraryText(L"合计"), "180.00"}});
-  WindowHost host(&data(), w.pm);
-  ASSERT_TRUE(ShowBarChart(host));
-  SkinUI::test::PaintNow(w.GetHWND());
-  const RECT chart = w.Find(L"lrtjbg_graphyview")->GetPos();
-  shelltest::SaveWindowShot(w.GetHWND(), "output_bar_chart");
-  HDC dc = ::GetDC(w.GetHWND());
-  // Two slots over the plot (70 .. width - 20): the first bar, the taller, reaches higher.
-  const int slot = (chart.right - chart.left - 90) / 2;
-  const int firstBar = chart.left + 70 + slot / 2;
-  const COLORREF blue = RGB(0x33, 0x98, 0xDB);
-  EXPECT_EQ(blue, ::GetPixel(dc, firstBar, chart.bottom - 50));
-  EXPECT_EQ(blue, ::GetPixel(dc, firstBar + slot, chart.bottom - 50));
-  EXPECT_EQ(blue, ::GetPixel(dc, firstBar, chart.top + 80));
-  EXPECT_NE(blue, ::GetPixel(dc, firstBar + slot, chart.top + 80));
-  ::ReleaseDC(w.GetHWND(), dc);
-  ASSERT_TRUE(ShowPieChart(host));
-  SkinUI::test::PaintNow(w.GetHWND());
-  shelltest::SaveWindowShot(w.GetHWND(), "output_pie_chart");
-  dc = ::GetDC(w.GetHWND());
-  const int size = std::min(560 - 186, static_cast<int>(chart.bottom - chart.top)) - 40;
-  // The first customer's two thirds start at twelve o'clock going left: the left middle is its colour.
-  EXPECT_EQ(blue, ::GetPixel(dc, chart.left + 20 + size / 4, chart.top + (chart.bottom - chart.top) / 2));
-  ::ReleaseDC(w.GetHWND(), dc);
 }
 
 }  // namespace

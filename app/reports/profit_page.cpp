@@ -1,12 +1,14 @@
-// The profit statistics.
+// The profit statistics and their chart.
 #include "profit_page.h"
 
+#include <algorithm>
 #include <cwchar>
 
+#include "chart_page.h"
 #include "data_store.h"
-#include "profit_chart.h"
 #include "report_conditions.h"
 #include "report_page_support.h"
+#include "text_conversion.h"
 
 namespace reports {
 namespace {
@@ -14,21 +16,77 @@ namespace {
 using pagekit::PageHost;
 
 constexpr const wchar_t* kList = L"listlrtjbg";
+constexpr const wchar_t* kChartPanel = L"lay_lrtjbg_view";
+constexpr const wchar_t* kBrowser = L"lrtjbg_graphyview";
+// The chart's height on its page, in pixels.
+const char kChartHeight[] = "350";
+// A chart of more bars or slices than this reads as noise.
+constexpr int kMostChartRows = 20;
 
-// The chart's buttons, options of the output folder's chart view, and what each
-// shows when it is chosen.
-void ShowBar(PageHost& host) { output::ShowBarChart(host); }
-void ShowPie(PageHost& host) { output::ShowPieChart(host); }
-
+// The chart's buttons and options, and what each shows when it is chosen.
 const struct ChartControl {
   const wchar_t* name;
-  void (*show)(PageHost& host);
+  void (ProfitPage::*show)(PageHost& host);
 } kChartControls[] = {
-    {L"lrtjbg_btn_view_graphy", &output::ShowProfitChartOrTable},
-    {L"lrtjbg_btn_view_table", &output::ShowProfitTable},
-    {L"lrtjbg_chk_bar", &ShowBar},
-    {L"lrtjbg_chk_pie", &ShowPie},
+    {L"lrtjbg_btn_view_graphy", &ProfitPage::ShowProfitChartOrTable},
+    {L"lrtjbg_btn_view_table", &ProfitPage::ShowProfitTable},
+    {L"lrtjbg_chk_bar", &ProfitPage::ShowBarChart},
+    {L"lrtjbg_chk_pie", &ProfitPage::ShowPieChart},
 };
+
+// The chart's rows as the page takes them, in ANSI: each row's label (its
+// customer, or its product on a report by product), ready for the page's quotes,
+// and its profit.
+struct ChartRow {
+  std::string label;
+  std::string value;
+};
+
+// A label as the text of a script's quoted string: a customer or product name
+// with a quote, a backslash or a line break would end the string early and the
+// whole chart would fail to draw (or run what follows as script), and "</"
+// would end the page's script element. In wide text: in the ANSI code page a
+// backslash byte can be half of a Chinese character.
+std::wstring ScriptStringText(const std::wstring& label) {
+  std::wstring text;
+  for (size_t i = 0; i < label.size(); ++i) {
+    const wchar_t c = label[i];
+    if (c == L'\\' || c == L'\'')
+      text += std::wstring(L"\\") + c;
+    else if (c == L'\r')
+      text += L"\\r";
+    else if (c == L'\n')
+      text += L"\\n";
+    else if (c == L'/' && i > 0 && label[i - 1] == L'<')
+      text += L"\\/";
+    else
+      text += c;
+  }
+  return text;
+}
+
+// The rows before the totals row, at most 20. False, with nothing to chart,
+// when the browser or the list is missing, the list is empty, or a row lacks
+// its label or its profit.
+bool ReadChartRows(pagekit::PageFields& fields, std::vector<ChartRow>* rows) {
+  rows->clear();
+  if (!fields.Exists(kBrowser) || !fields.Exists(kList)) return false;
+  const int count = fields.RowCount(kList);
+  if (count <= 0) return false;
+  const int taken = std::min(count - 1, kMostChartRows);
+  for (int row = 0; row < taken; ++row) {
+    pagekit::FieldRef label = pagekit::Cell(kList, row, L"item_客户名称");
+    if (!fields.Exists(label)) label = pagekit::Cell(kList, row, L"item_商品名称");
+    const pagekit::FieldRef value = pagekit::Cell(kList, row, L"item_利润金额");
+    if (!fields.Exists(label) || !fields.Exists(value)) {
+      rows->clear();
+      return false;
+    }
+    rows->push_back(
+        {shell::AnsiFromWide(ScriptStringText(fields.Text(label))), shell::AnsiFromWide(fields.Text(value))});
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -47,7 +105,7 @@ bool ProfitPage::OnEvent(PageHost& host, const pagekit::PageEvent& event) {
   for (const ChartControl& control : kChartControls) {
     if (event.sender != control.name) continue;
     // An option group changes two options at once; the one chosen speaks.
-    if (host.Fields().Selected(control.name)) control.show(host);
+    if (host.Fields().Selected(control.name)) (this->*control.show)(host);
     return true;
   }
   return false;
@@ -86,6 +144,47 @@ void ProfitPage::QueryProfitReport(PageHost& host) {
     params.push_back(ConditionEntry(dates));
     FillReport(*view_, host, kList, "lrtjbg_hp", std::move(params), kLineNumbersOnly);
   }
+}
+
+void ProfitPage::ShowProfitChartOrTable(PageHost& host) {
+  pagekit::PageFields& fields = host.Fields();
+  fields.SetVisible(kList, false);
+  fields.SetVisible(kChartPanel, true);
+  fields.SetSelected(L"lrtjbg_chk_bar", true);
+  ShowBarChart(host);
+}
+
+void ProfitPage::ShowProfitTable(PageHost& host) {
+  host.Fields().SetVisible(kList, true);
+  host.Fields().SetVisible(kChartPanel, false);
+}
+
+void ProfitPage::ShowBarChart(PageHost& host) {
+  std::vector<ChartRow> rows;
+  if (!ReadChartRows(host.Fields(), &rows)) return;
+  std::string labels, values;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const char* comma = i + 1 < rows.size() ? "," : "";
+    labels += "'" + rows[i].label + "'" + comma;
+    values += rows[i].value + comma;
+  }
+  ShowChartPage(host, output::WriteBarChartPage(labels, values, kChartHeight));
+}
+
+void ProfitPage::ShowPieChart(PageHost& host) {
+  std::vector<ChartRow> rows;
+  if (!ReadChartRows(host.Fields(), &rows)) return;
+  std::string items;
+  for (size_t i = 0; i < rows.size(); ++i)
+    items += "{value:" + rows[i].value + ", name:'" + rows[i].label + "'}" + (i + 1 < rows.size() ? "," : "");
+  ShowChartPage(host, output::WritePieChartPage(items, kChartHeight));
+}
+
+void ProfitPage::ShowChartPage(PageHost& host, const std::string& path) {
+  // No page written (no loader beside the program, or no file): the browser
+  // keeps what it showed.
+  if (path.empty()) return;
+  view_->ShowInBrowser(host, kBrowser, shell::WideFromAnsi(path));
 }
 
 }  // namespace reports

@@ -1,7 +1,8 @@
 // The profit statistics (利润统计表, panel "mid_lrtjbg", list "listlrtjbg"):
 // the discounted sales, their cost, the profit and its rate by customer
-// ("按客户") or by product ("按商品"). The chart view of the list belongs to
-// the output folder; until it is there, its buttons say so.
+// ("按客户") or by product ("按商品"); and the same rows as a bar or a pie chart,
+// a page written beside the program (output's chart page) and shown in the
+// page's browser control "lrtjbg_graphyview" in place of the list.
 #pragma once
 
 #include <memory>
@@ -27,7 +28,20 @@ class ProfitPage : public pagekit::Page {
   // dates.
   void QueryProfitReport(pagekit::PageHost& host);
 
+  // "lrtjbg_btn_view_graphy": the chart panel in place of the list, the bar
+  // chart chosen and shown. "lrtjbg_btn_view_table": the list again.
+  void ShowProfitChartOrTable(pagekit::PageHost& host);
+  void ShowProfitTable(pagekit::PageHost& host);
+  // The options "lrtjbg_chk_bar" and "lrtjbg_chk_pie": the list's rows before
+  // its totals row (at most 20) charted and the browser sent to the page.
+  // Nothing changes when the browser or the list is missing, the list is empty,
+  // a row lacks its label or profit, or no page could be written.
+  void ShowBarChart(pagekit::PageHost& host);
+  void ShowPieChart(pagekit::PageHost& host);
+
  private:
+  void ShowChartPage(pagekit::PageHost& host, const std::string& path);
+
   std::unique_ptr<ReportView> view_;
 };
 

@@ -1,7 +1,8 @@
 // What a report page needs of its window beyond the fields: a list's header
 // built from the column entries (or one of the two-level stock headers), the
 // rows a report key or a view query delivers, single rows, the line numbers
-// renumbered, and the tooltip at a party edit. The fields clear the rows and
+// renumbered, the tooltip at a party edit and a page shown in a browser
+// control. The fields clear the rows and
 // mark a totals row. One implementation works on the main window
 // (window_report_view.cpp); the tests keep the header and the rows in memory
 // fields.
@@ -40,6 +41,10 @@ class ReportView {
   // A tooltip at the field: at the window's left plus the field's left and 20
   // below the field's top, of that size, closing itself.
   virtual void ShowTip(pagekit::PageHost& host, const std::wstring& field, const std::wstring& text, SIZE size) = 0;
+  // The browser control shows the page at `url`: it takes the one default event
+  // handler of the whole run, goes to "about:blank" and then to the page. No
+  // such browser: nothing.
+  virtual void ShowInBrowser(pagekit::PageHost& host, const std::wstring& browser, const std::wstring& url) = 0;
 };
 
 std::unique_ptr<ReportView> MakeWindowReportView();

@@ -1,8 +1,10 @@
 // The report pages' view over the main window: headers and rows through the
-// page kit's list builders and row callback, the tooltip from the widgets.
+// page kit's list builders and row callback, the tooltip from the widgets, the
+// framework's web browser control.
 #include <new>
 
 #include "controls/list.h"
+#include "controls/web_browser.h"
 #include "data_store.h"
 #include "field_tooltip.h"
 #include "list_builders.h"
@@ -76,6 +78,20 @@ class WindowReportView : public ReportView {
     const int left = window.left + edit.left, top = window.top + edit.top + 20;
     // The tooltip owns itself and goes when its time is up.
     new (std::nothrow) shell::CDlgToolTip(text.c_str(), left, top, left + size.cx, top + size.cy, host.OwnerWindow());
+  }
+
+  void ShowInBrowser(PageHost& host, const std::wstring& browser, const std::wstring& url) override {
+    pagekit::PaintManagerFields* fields = WindowFields(host);
+    SkinUI::CControlUI* control = fields != nullptr ? fields->Find(browser) : nullptr;
+    auto* web = control != nullptr ? static_cast<SkinUI::CWebBrowserUI*>(control->GetInterface(L"WebBrowser")) : nullptr;
+    if (web == nullptr) return;
+    // The browser is made once it has its place; a panel shown a moment ago has
+    // not been laid out yet, and the page is to be shown now.
+    if (web->GetWebBrowser2() == nullptr) web->SetDelayCreate(false);
+    static SkinUI::CWebBrowserEventHandler defaultHandler;  // one for every browser, the whole run
+    web->SetWebBrowserEventHandler(&defaultHandler);
+    web->Navigate2(L"about:blank");
+    web->Navigate2(url.c_str());
   }
 };
 

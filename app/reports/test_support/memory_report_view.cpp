@@ -110,5 +110,9 @@ void MemoryReportView::ShowTip(pagekit::PageHost&, const std::wstring& field, co
   shown_->push_back(L"tip " + field + L" " + text + L" " + std::to_wstring(size.cx) + L"x" + std::to_wstring(size.cy));
 }
 
+void MemoryReportView::ShowInBrowser(pagekit::PageHost&, const std::wstring& browser, const std::wstring& url) {
+  shown_->push_back(L"browse " + browser + L" " + url);
+}
+
 }  // namespace test
 }  // namespace reports

@@ -5,7 +5,9 @@
 // as the cell "", "item_chk", "item_line_num", "item_<column><cell number>" per
 // visible entry (font 1 on a totals row's entries) and "item_reserve". Report
 // keys and queries run on the real library. Tooltips are kept as "tip <field>
-// <text> <width>x<height>", and every key run as "run <key> <entries>".
+// <text> <width>x<height>", a page shown as "browse <browser> <url>" (also when
+// the host has no such control: the page decides whether to show), and every key
+// run as "run <key> <entries>".
 #pragma once
 
 #include <map>
@@ -39,6 +41,7 @@ class MemoryReportView : public ReportView {
   int AddRow(pagekit::PageHost& host, const std::wstring& list, const Record& row) override;
   void RenumberLines(pagekit::PageHost& host, const std::wstring& list) override;
   void ShowTip(pagekit::PageHost& host, const std::wstring& field, const std::wstring& text, SIZE size) override;
+  void ShowInBrowser(pagekit::PageHost& host, const std::wstring& browser, const std::wstring& url) override;
 
  private:
   std::vector<std::wstring>* shown_;
