@@ -1,19 +1,24 @@
 // The report pages in the real main window with the program's skin: every
 // report name opens its panel and fills its list from the library, a real click
-// on a row's drill-down button and on a find button reaches its page, and the
-// bill history opens the bill page in its history view. Pictures of the stock
-// statistics, a party's ledger and the profit page go to TARVEL_SHOT_DIR when
-// it is set.
+// on a row's drill-down button and on a find button reaches its page, the bill
+// history opens the bill page in its history view, and the profit page's chart
+// button sends its browser control to the chart page. Pictures of the stock
+// statistics, a party's ledger, the profit page and its chart panel go to
+// TARVEL_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "controls/list.h"
+#include "controls/option.h"
+#include "controls/web_browser.h"
 #include "core/paint_manager.h"
 #include "library_binding.h"
 #include "test_support/main_window.h"
+#include "test_support/program_folder.h"
 #include "test_support/window_shot.h"
+#include "text_conversion.h"
 
 namespace reports {
 namespace {
@@ -143,21 +148,63 @@ TEST_F(ReportPagesWindowTest, EveryFamilyOpensAndDrillsDown) {
   Open(window, L"利润统计表");
   EXPECT_EQ(L"张三", CellText(window, L"listlrtjbg", 0, L"item_客户名称"));
   shelltest::SaveWindowShot(window.hwnd(), "report_profit");
-  // Its chart buttons show the chart in place of the table, and the table again.
-  shelltest::Click(window.hwnd(), window.Find(L"lrtjbg_btn_view_graphy"));
-  Pump(200);
-  EXPECT_FALSE(window.Find(L"listlrtjbg")->IsVisible());
-  EXPECT_TRUE(window.Find(L"lay_lrtjbg_view")->IsVisible());
-  EXPECT_EQ(L"chart:lrtjbg_graphyview:bar", std::wstring(window.Find(L"lrtjbg_graphyview")->GetBkImage()));
-  shelltest::SaveWindowShot(window.hwnd(), "report_profit_chart");
-  shelltest::Click(window.hwnd(), window.Find(L"lrtjbg_btn_view_table"));
-  Pump(200);
-  EXPECT_TRUE(window.Find(L"listlrtjbg")->IsVisible());
 
   // The bill history page: the bill page in its history view.
   Open(window, L"销售明细表");
   EXPECT_TRUE(window.Find(L"mid_xsd")->IsVisible());
   EXPECT_EQ(L"新增(<u>A</u>)", Text(window, L"xsd_view_his_list"));
+}
+
+// The file a "file:" URL names, as an ANSI path ("file:///C:/a/b.html" and
+// "file://C:\\a\\b.html" alike give "C:\\a\\b.html").
+std::string PathOfFileUrl(const wchar_t* url) {
+  std::wstring path = url != nullptr ? url : L"";
+  if (path.rfind(L"file://", 0) != 0) return "<not a file: " + shell::AnsiFromWide(path) + ">";
+  path.erase(0, 7);
+  if (!path.empty() && path[0] == L'/') path.erase(0, 1);
+  for (wchar_t& c : path)
+    if (c == L'/') c = L'\\';
+  return shell::AnsiFromWide(path);
+}
+
+// The chart button of the profit page: the chart panel in place of the list,
+// the bar option chosen, the page written beside the program and the page's
+// browser control sent to it; the table button brings the list back.
+TEST_F(ReportPagesWindowTest, TheChartButtonSendsTheBrowserToTheChartPage) {
+  output::test::ProgramFolder folder(output::test::ProgramFolder::InTemp("tarvel_report_chart"));
+  folder.Write("ESL.JS", "// loader");
+  shelltest::MainWindow window("老板");
+  window.Show();
+  ::SetWindowPos(window.hwnd(), nullptr, 0, 0, 1200, 800, SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump(100);
+  Open(window, L"利润统计表");
+  SkinUI::CControlUI* control = window.Find(L"lrtjbg_graphyview");
+  ASSERT_NE(nullptr, control);
+  auto* browser = static_cast<SkinUI::CWebBrowserUI*>(control->GetInterface(L"WebBrowser"));
+  ASSERT_NE(nullptr, browser) << "the chart's place is a web browser";
+
+  Click(window.hwnd(), window.Find(L"lrtjbg_btn_view_graphy"));
+  Pump(300);
+  EXPECT_FALSE(window.Find(L"listlrtjbg")->IsVisible());
+  EXPECT_TRUE(window.Find(L"lay_lrtjbg_view")->IsVisible());
+  auto* bar = static_cast<SkinUI::COptionUI*>(window.Find(L"lrtjbg_chk_bar")->GetInterface(L"Option"));
+  ASSERT_NE(nullptr, bar);
+  EXPECT_TRUE(bar->IsSelected());
+  const std::string page = folder.Read("test.html");
+  EXPECT_NE(std::string::npos, page.find(u8"data : ['张三']")) << page;
+  // The browser went there (under Wine it hosts no engine, but it keeps where it was sent).
+  IWebBrowser2* web = browser->GetWebBrowser2();
+  ASSERT_NE(nullptr, web) << "the browser is made when the chart is shown";
+  BSTR location = nullptr;
+  ASSERT_EQ(S_OK, web->get_LocationURL(&location));
+  EXPECT_EQ(folder.path() + "test.html", PathOfFileUrl(location));
+  ::SysFreeString(location);
+  shelltest::SaveWindowShot(window.hwnd(), "report_profit_chart");
+
+  Click(window.hwnd(), window.Find(L"lrtjbg_btn_view_table"));
+  Pump(200);
+  EXPECT_TRUE(window.Find(L"listlrtjbg")->IsVisible());
+  EXPECT_FALSE(window.Find(L"lay_lrtjbg_view")->IsVisible());
 }
 
 }  // namespace
