@@ -4,7 +4,8 @@
 # spreadsheet readers and writers for Python (the independent readers of KXXls's
 # files and the generator of its fixtures), Chromium (the real browser the chart
 # page is tested in) and the third-party sources (SQLite3 Multiple Ciphers,
-# minizip, the ECharts script). Idempotent; fast when everything is present.
+# minizip, the chart scripts RequireJS and ECharts). Idempotent; fast when everything
+# is present.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 deps="$top/deps"
@@ -74,6 +75,17 @@ fi
 # 4.9.0: the last of the line whose option names are the ones the page writes
 # (itemStyle.normal), and made for browsers down to IE 8, so the Windows web
 # browser control in its IE 11 edge mode runs it.
+# The page's module loader "ESL.JS": an AMD loader with require.config's paths and
+# require's list of modules, taken as RequireJS's one file out of its npm package.
+if [ ! -f "$deps/requirejs/require.js" ]; then
+  tmp=$(mktemp -d)
+  (cd "$tmp" && npm pack --silent requirejs@2.3.8 >/dev/null && tar xzf ./*.tgz)
+  rm -rf "$deps/requirejs"
+  mkdir -p "$deps/requirejs"
+  mv "$tmp/package/require.js" "$tmp/package/README.md" "$deps/requirejs/"
+  rm -rf "$tmp"
+fi
+
 if [ ! -f "$deps/echarts/echarts.min.js" ]; then
   tmp=$(mktemp -d)
   (cd "$tmp" && npm pack --silent echarts@4.9.0 >/dev/null && tar xzf ./*.tgz)
