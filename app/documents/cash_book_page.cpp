@@ -151,8 +151,9 @@ void CashBookPage::SaveCashFlow(PageHost& host) {
       view_->ShowMessage(host, MoneySaveMessage(outcome.status, true));
       return;
   }
-  // A second save of the form rewrites the same record, never adds another.
-  openedNumber_ = outcome.number;
+  // The form keeps its texts for the next entry: saved again it is a new record,
+  // unless it holds a record opened from the list, which stays the one it
+  // rewrites.
   ShowCashFlowPage(host);
 }
 

@@ -280,10 +280,13 @@ TEST_F(CashBookPageTest, SavingOpeningAndCorrectingAnIncome) {
   EXPECT_EQ(L"SZD20141022001", CellText(L"listzjls", 1, L"item_业务编号"));
   EXPECT_EQ(L"50.00", CellText(L"listzjls", 1, L"item_结余"));
   EXPECT_EQ(L"合计", CellText(L"listzjls", 2, L"item_业务日期"));
-  // Saved again from the form: the same record, not a second one.
+  // Saved again from the still-filled form: a second record beside the first,
+  // which keeps its amount.
   host->fields.SetText(L"zjls_edit_money", L"60");
   On(*book, L"zjls_save");
-  EXPECT_EQ(1u, Records());
+  EXPECT_EQ(2u, Records());
+  EXPECT_EQ(L"50.00", CellText(L"listzjls", RowOf(L"SZD20141022001"), L"item_收入"));
+  EXPECT_EQ(L"60.00", CellText(L"listzjls", RowOf(L"SZD20141022002"), L"item_收入"));
 
   // Opened from the list, in the form of its kind, and corrected under its
   // number.
@@ -292,12 +295,16 @@ TEST_F(CashBookPageTest, SavingOpeningAndCorrectingAnIncome) {
   EXPECT_TRUE(host->fields.Visible(L"layout_zjls_new"));
   EXPECT_EQ(L"收入项目:", Text(L"zjls_label_project"));
   EXPECT_EQ(L"房租", Text(L"zjls_edit_project"));
-  EXPECT_EQ(L"60.00", Text(L"zjls_edit_money"));
+  EXPECT_EQ(L"50.00", Text(L"zjls_edit_money"));
   EXPECT_EQ(L"SZD20141022001", book->OpenedNumber());
-  host->fields.SetText(L"zjls_edit_money", L"80");
-  On(*book, L"zjls_save");
-  EXPECT_EQ(1u, Records());
+  // Saved twice, the opened record is rewritten both times, no new one comes.
+  for (const wchar_t* amount : {L"70", L"80"}) {
+    host->fields.SetText(L"zjls_edit_money", amount);
+    On(*book, L"zjls_save");
+    EXPECT_EQ(2u, Records());
+  }
   EXPECT_EQ(L"80.00", CellText(L"listzjls", RowOf(L"SZD20141022001"), L"item_收入"));
+  EXPECT_EQ(L"60.00", CellText(L"listzjls", RowOf(L"SZD20141022002"), L"item_收入"));
   // A mode switch forgets it: the next save is a new record.
   On(*book, L"zjls_outcome");
   EXPECT_EQ(L"", book->OpenedNumber());
