@@ -4,24 +4,17 @@
 #include <cwchar>
 
 #include "data_store.h"
+#include "money_text.h"
 #include "party_balance.h"
 
 namespace documents {
 namespace {
 
-double Number(const std::wstring& text) { return IsNumberText(text) ? std::wcstod(text.c_str(), nullptr) : 0; }
+double Number(const std::wstring& text) { return pagekit::IsNumberText(text) ? std::wcstod(text.c_str(), nullptr) : 0; }
 
 std::wstring TwoDecimals(double value) { return pagekit::PageText(StoredAmount(value)); }
 
 }  // namespace
-
-bool IsNumberText(const std::wstring& text) {
-  if (text.empty()) return false;
-  wchar_t* end = nullptr;
-  const double value = std::wcstod(text.c_str(), &end);
-  while (end != nullptr && *end == L' ') ++end;
-  return end != nullptr && *end == L'\0' && end != text.c_str() && std::isfinite(value);
-}
 
 std::wstring OpenedBillPercent(const std::wstring& storedRate, const std::wstring& due, const std::wstring& sales) {
   if (Number(storedRate) > 0) return storedRate;

@@ -7,10 +7,6 @@
 
 namespace documents {
 
-// True for a text that is a number and nothing else ("12.5", "-20"; not "",
-// "abc", "1x").
-bool IsNumberText(const std::wstring& text);
-
 // The percent an opened bill shows: its stored 折扣率 as stored when that is a
 // number above 0; else "100" when the sales amount reads as the amount due or
 // is 0; else due / sales × 100 with two decimals.

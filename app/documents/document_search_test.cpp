@@ -124,14 +124,5 @@ TEST(BillAmountsTest, TheSalesAmountOfAStoredBill) {
   for (const auto& c : cases) EXPECT_EQ(c.sales, SalesAmountBeforeDiscount(c.due, c.rate)) << c.due << " " << c.rate;
 }
 
-TEST(BillAmountsTest, NumberTexts) {
-  const struct {
-    const wchar_t* text;
-    bool number;
-  } cases[] = {{L"", false},    {L"0", true},   {L"abc", false}, {L"-20", true},
-               {L"12.5", true}, {L"1x", false}, {L" 3", true},   {L"inf", false}};
-  for (const auto& c : cases) EXPECT_EQ(c.number, IsNumberText(c.text)) << c.text;
-}
-
 }  // namespace
 }  // namespace documents

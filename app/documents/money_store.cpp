@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "bill_amounts.h"
+#include "money_text.h"
 #include "party_balance.h"
 #include "record_fields.h"
 #include "unit_of_work.h"
@@ -111,7 +112,7 @@ bool Write(KXPDatavane& data, const MoneyEntry& entry, const std::string& amount
 }  // namespace
 
 std::wstring MoneyAmount(const std::wstring& typed) {
-  if (!IsNumberText(typed)) return std::wstring();
+  if (!pagekit::IsNumberText(typed)) return std::wstring();
   const std::string amount = StoredAmount(std::wcstod(typed.c_str(), nullptr));
   return amount == "0.00" ? std::wstring() : pagekit::PageText(amount);
 }

@@ -6,7 +6,9 @@
 
 namespace masterdata {
 
-FormAnswer SaveAccountItem(KXPDatavane& data, const AccountItemInput& input) {
+FormAnswer SaveAccountItem(KXPDatavane& data, const AccountItemInput& typed) {
+  AccountItemInput input = typed;
+  input.name = pagekit::TrimmedName(typed.name);
   const wchar_t kNameField[] = L"szxm_edit_xmmc";
   if (input.name.empty()) return Tip(kNameField, L"请输入项目名称！", 120);
   if (!pagekit::IsStorable(input.name)) return Tip(kNameField, L"输入的文字中有无法保存的字符！");

@@ -16,6 +16,7 @@ struct AccountItemInput {
   std::wstring openedName;  // the item opened in the form; empty for a new one
 };
 
-FormAnswer SaveAccountItem(KXPDatavane& data, const AccountItemInput& input);
+// The name is saved without the spaces around it.
+FormAnswer SaveAccountItem(KXPDatavane& data, const AccountItemInput& typed);
 
 }  // namespace masterdata

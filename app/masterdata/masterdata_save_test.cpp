@@ -29,7 +29,7 @@ ProductForm NewProductForm() {
   form.wholesalePrice = L"4.126";
   form.currentStock = L"8";
   form.initialStock = L"8";
-  form.lowestStock = L"abc";
+  form.lowestStock = L"";
   form.highestStock = L"";
   form.remark = L"进口";
   return form;
@@ -47,6 +47,7 @@ struct ProductRefusal {
 TEST_F(MasterdataShopTest, ProductChecksRunInOrderAndWriteNothing) {
   const ProductRefusal cases[] = {
       {"empty name", [](ProductForm& f) { f.name.clear(); }, L"hpkc_new_pmgg", L"请输入商品名称！"},
+      {"a name of spaces", [](ProductForm& f) { f.name = L" \x3000 "; }, L"hpkc_new_pmgg", L"请输入商品名称！"},
       {"empty name before the units",
        [](ProductForm& f) {
          f.name.clear();
@@ -77,6 +78,12 @@ TEST_F(MasterdataShopTest, ProductChecksRunInOrderAndWriteNothing) {
          f.rate = L"abc";
        },
        L"hpkc_new_hsl", L"转换率必须是大于0的数字！"},
+      {"purchase price 1,5", [](ProductForm& f) { f.purchasePrice = L"1,5"; }, L"hpkc_new_jhj", L"此处只能输入数字！"},
+      {"current stock abc", [](ProductForm& f) { f.currentStock = L"abc"; }, L"hpkc_new_dqkc", L"此处只能输入数字！"},
+      {"lowest stock 5个", [](ProductForm& f) { f.lowestStock = L"5个"; }, L"hpkc_new_zdkc", L"此处只能输入数字！"},
+      {"cost 2元", [](ProductForm& f) { f.cost = L"2元"; }, L"hpkc_new_cbj", L"此处只能输入数字！"},
+      {"an existing name once its spaces are off", [](ProductForm& f) { f.name = L" 苹果 "; }, L"hpkc_new_pmgg",
+       L"商品已存在，请重新输入商品名称！"},
       {"an existing name, with a cost and a business unit",
        [](ProductForm& f) {
          f.name = L"苹果";
@@ -100,6 +107,7 @@ TEST_F(MasterdataShopTest, ProductChecksRunInOrderAndWriteNothing) {
 
 TEST_F(MasterdataShopTest, NewProductIsStoredWithTwoDecimalsUnitAndCost) {
   ProductSaveInput input{NewProductForm(), {}, L"营业员"};
+  input.form.name = L" 香蕉\x3000";  // stored without the spaces around it
   input.form.cost = L"2.345";
   input.form.businessUnit = L"箱";
   input.form.rate = L"12";
@@ -212,6 +220,8 @@ TEST_F(MasterdataShopTest, PartySavesByTheirSide) {
   const Case cases[] = {
       {L"", pagekit::PageSide::kSales, false, L"请输入客户名称！", nullptr},
       {L"", pagekit::PageSide::kPurchase, false, L"请输入供应商名称！", nullptr},
+      {L"  ", pagekit::PageSide::kSales, false, L"请输入客户名称！", nullptr},
+      {L" 批发客户", pagekit::PageSide::kSales, false, L"系统内置的往来单位不能修改！", nullptr},
       {L"批发客户", pagekit::PageSide::kSales, false, L"系统内置的往来单位不能修改！", "客户"},
       {L"零散供应商", pagekit::PageSide::kSales, false, L"系统内置的往来单位不能修改！", "供应商"},
       {L"张三商行", pagekit::PageSide::kPurchase, false, L"该名称已存在，请重新输入！", "客户"},
@@ -237,6 +247,39 @@ TEST_F(MasterdataShopTest, PartySavesByTheirSide) {
   EXPECT_EQ("50.00", row[10].value);
   EXPECT_EQ("'备注'", row[11].value);
   EXPECT_EQ("老板", row[12].value);
+}
+
+TEST_F(MasterdataShopTest, PartyBalancesAreNumbersOrNothing) {
+  struct Case {
+    const wchar_t* current;
+    const wchar_t* initial;
+    const wchar_t* field;  // the tooltip's; null: saved
+    const char* stored;    // 当前应收款 of the saved party
+  };
+  const Case cases[] = {
+      {L"abc", L"50", L"khyqk_new_dqysk", nullptr},
+      {L"50", L"1,5", L"khyqk_new_csysk", nullptr},
+      {L"-20", L"-20", nullptr, "-20.00"},  // paid in advance
+      {L"", L"", nullptr, "0.00"},
+  };
+  for (const Case& c : cases) {
+    PartySaveInput input = PartyForm(L"李四批发", pagekit::PageSide::kSales);
+    input.texts[9] = c.current;
+    input.texts[10] = c.initial;
+    const std::string before = DumpAll();
+    const FormAnswer answer = SaveParty(data(), input);
+    if (c.field != nullptr) {
+      EXPECT_FALSE(answer.saved) << c.current;
+      EXPECT_EQ(c.field, answer.field);
+      EXPECT_EQ(L"此处只能输入数字！", answer.message);
+      EXPECT_EQ(before, DumpAll());
+      continue;
+    }
+    ASSERT_TRUE(answer.saved) << c.current;
+    EXPECT_EQ(c.stored, StoredValue("J4_Customer_Data", "客户名称", "李四批发", "当前应收款"));
+    Record key = {Key("客户名称", "李四批发")};
+    ASSERT_EQ(0, data().DeleteRecords("J4_Customer_Data", &key));
+  }
 }
 
 TEST_F(MasterdataShopTest, OpenedPartyKeepsPostedBalanceUnlessBalanceWasTyped) {
@@ -289,8 +332,9 @@ TEST_F(MasterdataShopTest, PriceChecksFollowTheColumns) {
       {PriceBook::kTrade, L"张三商行", L"苹果", L"斤", L"0", L"dkhpfj_new_dkhpfj", L"销售批发价不能为空！", 150},
       {PriceBook::kTrade, L"张三商行", L"苹果", L"斤", L"0.004", L"dkhpfj_new_dkhpfj", L"销售批发价不能为空！", 150},
       {PriceBook::kContract, L"", L"苹果", L"斤", L"3", L"gyshtj_new_custom", L"供应商名称不能为空！", 120},
-      {PriceBook::kContract, L"零散供应商", L"苹果", L"斤", L"abc", L"gyshtj_new_gyshtj", L"供应商合同价不能为空！",
-       150},
+      {PriceBook::kContract, L"零散供应商", L"苹果", L"斤", L"abc", L"gyshtj_new_gyshtj", L"此处只能输入数字！", 150},
+      {PriceBook::kTrade, L"张三商行", L"苹果", L"斤", L"1,5", L"dkhpfj_new_dkhpfj", L"此处只能输入数字！", 150},
+      {PriceBook::kTrade, L" ", L"苹果", L"斤", L"3", L"dkhpfj_new_custom", L"客户名称不能为空！", 120},
   };
   const std::string before = DumpAll();
   for (const Case& c : cases) {
@@ -308,7 +352,7 @@ TEST_F(MasterdataShopTest, PricesOfAPairAreReplacedAndAnOpenedPriceMoves) {
     const PriceBookNames& names = NamesOf(book);
     ASSERT_TRUE(SavePrice(data(), {book, L"张三商行", L"苹果", L"斤", L"3", {}}).saved);
     ASSERT_TRUE(SavePrice(data(), {book, L"张三商行", L"苹果", L"斤", L"3.5", {}}).saved);
-    ASSERT_TRUE(SavePrice(data(), {book, L"批发客户", L"苹果", L"斤", L"2.8", {}}).saved);
+    ASSERT_TRUE(SavePrice(data(), {book, L"批发客户 ", L" 苹果", L"斤", L"2.8", {}}).saved);
     EXPECT_EQ(std::string(names.table) + ":\n批发客户|苹果|斤|2.80|\n张三商行|苹果|斤|3.50|\n", Dump(names.table));
 
     // The opened 张三商行 price saved for 批发客户: the opened row moves and the
@@ -325,17 +369,19 @@ TEST_F(MasterdataShopTest, PricesOfAPairAreReplacedAndAnOpenedPriceMoves) {
 TEST_F(MasterdataShopTest, AccountItemsAreReplacedByName) {
   struct Step {
     AccountItemInput input;
+    bool saved;
     const char* dump;
   };
   const Step steps[] = {
-      {{L"房租", L"支出", L""}, "J4_Account_Item:\n房租|支出|\n"},
-      {{L"房租", L"收入", L""}, "J4_Account_Item:\n房租|收入|\n"},
-      {{L"租金", L"收入", L"房租"}, "J4_Account_Item:\n租金|收入|\n"},
-      {{L"", L"收入", L""}, "J4_Account_Item:\n租金|收入|\n"},
+      {{L"房租", L"支出", L""}, true, "J4_Account_Item:\n房租|支出|\n"},
+      {{L"房租 ", L"收入", L""}, true, "J4_Account_Item:\n房租|收入|\n"},
+      {{L"租金", L"收入", L"房租"}, true, "J4_Account_Item:\n租金|收入|\n"},
+      {{L"", L"收入", L""}, false, "J4_Account_Item:\n租金|收入|\n"},
+      {{L"\x3000", L"收入", L""}, false, "J4_Account_Item:\n租金|收入|\n"},
   };
   for (const Step& step : steps) {
     const FormAnswer answer = SaveAccountItem(data(), step.input);
-    EXPECT_EQ(!step.input.name.empty(), answer.saved);
+    EXPECT_EQ(step.saved, answer.saved);
     if (!answer.saved) {
       EXPECT_EQ(L"请输入项目名称！", answer.message);
     }

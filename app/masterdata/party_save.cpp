@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data_store.h"
+#include "money_text.h"
 #include "record_delete_store.h"
 #include "unit_of_work.h"
 
@@ -24,7 +25,9 @@ const wchar_t kNameField[] = L"khyqk_new_khmc";
 
 }  // namespace
 
-FormAnswer SaveParty(KXPDatavane& data, const PartySaveInput& input) {
+FormAnswer SaveParty(KXPDatavane& data, const PartySaveInput& typed) {
+  PartySaveInput input = typed;
+  input.texts[0] = pagekit::TrimmedName(typed.texts[0]);
   const bool supplier = input.side == pagekit::PageSide::kPurchase;
   const std::wstring& name = input.texts[0];
   if (name.empty()) return Tip(kNameField, supplier ? L"请输入供应商名称！" : L"请输入客户名称！", 120);
@@ -35,6 +38,8 @@ FormAnswer SaveParty(KXPDatavane& data, const PartySaveInput& input) {
     return Tip(kNameField, L"系统内置的往来单位不能修改！");
   for (size_t i = 0; i < 12; ++i)
     if (!pagekit::IsStorable(input.texts[i])) return Tip(kPartyFormFields[i], L"输入的文字中有无法保存的字符！");
+  for (size_t i : {kCurrentBalance, kInitialBalance})
+    if (!pagekit::IsEmptyOrNumber(input.texts[i])) return Tip(kPartyFormFields[i], pagekit::kNumberNeededTip);
 
   std::vector<DataField> columns;
   if (data.GetTableFields(kParties, &columns) != 0 || columns.size() != kPartyColumns) return NotSaved(kNameField);

@@ -24,6 +24,8 @@ struct PartySaveInput {
   std::wstring user;
 };
 
-FormAnswer SaveParty(KXPDatavane& data, const PartySaveInput& input);
+// The name is saved without the spaces around it; the two balances hold nothing
+// or a number.
+FormAnswer SaveParty(KXPDatavane& data, const PartySaveInput& typed);
 
 }  // namespace masterdata

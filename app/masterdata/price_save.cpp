@@ -2,6 +2,7 @@
 #include "price_save.h"
 
 #include "data_store.h"
+#include "money_text.h"
 #include "unit_of_work.h"
 
 namespace masterdata {
@@ -51,7 +52,10 @@ bool RemovePair(KXPDatavane& data, const PriceBookNames& names, const std::strin
 
 const PriceBookNames& NamesOf(PriceBook book) { return book == PriceBook::kTrade ? kTradeNames : kContractNames; }
 
-FormAnswer SavePrice(KXPDatavane& data, const PriceSaveInput& input) {
+FormAnswer SavePrice(KXPDatavane& data, const PriceSaveInput& typed) {
+  PriceSaveInput input = typed;
+  input.party = pagekit::TrimmedName(typed.party);
+  input.product = pagekit::TrimmedName(typed.product);
   const PriceBookNames& names = NamesOf(input.book);
   const std::string price = TwoDecimals(TypedNumber(input.price));
   const std::wstring* texts[3] = {&input.party, &input.product, &input.unit};
@@ -59,6 +63,7 @@ FormAnswer SavePrice(KXPDatavane& data, const PriceSaveInput& input) {
     if (texts[i]->empty()) return Tip(names.fields[i], names.messages[i], 120);
     if (!pagekit::IsStorable(*texts[i])) return Tip(names.fields[i], L"输入的文字中有无法保存的字符！");
   }
+  if (!pagekit::IsEmptyOrNumber(input.price)) return Tip(names.fields[3], pagekit::kNumberNeededTip, 150);
   if (input.price.empty() || price == "0.00") return Tip(names.fields[3], names.messages[3], 150);
 
   const std::string party = pagekit::LibraryText(input.party);

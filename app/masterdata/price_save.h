@@ -41,6 +41,8 @@ struct PriceSaveInput {
   Record editing;  // the stored row of the opened price; empty for a new one
 };
 
-FormAnswer SavePrice(KXPDatavane& data, const PriceSaveInput& input);
+// The party and product are saved without the spaces around them; the price is
+// a number other than 0.
+FormAnswer SavePrice(KXPDatavane& data, const PriceSaveInput& typed);
 
 }  // namespace masterdata

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "data_store.h"
+#include "money_text.h"
 #include "unit_of_work.h"
 
 namespace masterdata {
@@ -33,6 +34,19 @@ const wchar_t* UnstorableField(const ProductForm& form) {
   };
   for (const auto& text : texts)
     if (!pagekit::IsStorable(*text.second)) return text.first;
+  return nullptr;
+}
+
+// The first field that must hold a number and holds other text, or null.
+const wchar_t* NotNumberField(const ProductForm& form) {
+  const std::pair<const wchar_t*, const std::wstring*> numbers[] = {
+      {L"hpkc_new_jhj", &form.purchasePrice}, {L"hpkc_new_lsj", &form.retailPrice},
+      {L"hpkc_new_pfj", &form.wholesalePrice}, {L"hpkc_new_dqkc", &form.currentStock},
+      {L"hpkc_new_cskc", &form.initialStock},  {L"hpkc_new_zdkc", &form.lowestStock},
+      {L"hpkc_new_zgkc", &form.highestStock},  {L"hpkc_new_cbj", &form.cost},
+  };
+  for (const auto& number : numbers)
+    if (!pagekit::IsEmptyOrNumber(*number.second)) return number.first;
   return nullptr;
 }
 
@@ -113,7 +127,9 @@ bool WriteCost(KXPDatavane& data, const ProductForm& form) {
 
 }  // namespace
 
-FormAnswer SaveProduct(KXPDatavane& data, const ProductSaveInput& input) {
+FormAnswer SaveProduct(KXPDatavane& data, const ProductSaveInput& typed) {
+  ProductSaveInput input = typed;
+  input.form.name = pagekit::TrimmedName(typed.form.name);
   const ProductForm& form = input.form;
   if (form.name.empty()) return Tip(L"hpkc_new_pmgg", L"请输入商品名称！", 120);
   if (!form.businessUnit.empty() && form.unit.empty())
@@ -122,6 +138,7 @@ FormAnswer SaveProduct(KXPDatavane& data, const ProductSaveInput& input) {
   if (form.businessUnit.empty() && !form.rate.empty())
     return Tip(L"hpkc_new_hsl", L"业务单位不存在时，转换率必须为空！");
   if (!form.businessUnit.empty() && !IsRate(form.rate)) return Tip(L"hpkc_new_hsl", L"转换率必须是大于0的数字！");
+  if (const wchar_t* field = NotNumberField(form)) return Tip(field, pagekit::kNumberNeededTip);
   if (const wchar_t* field = UnstorableField(form)) return Tip(field, L"输入的文字中有无法保存的字符！");
 
   std::vector<DataField> columns;

@@ -42,7 +42,9 @@ struct ProductSaveInput {
   std::wstring user;
 };
 
-FormAnswer SaveProduct(KXPDatavane& data, const ProductSaveInput& input);
+// The name is saved without the spaces around it; a price, stock or cost field
+// holds nothing or a number.
+FormAnswer SaveProduct(KXPDatavane& data, const ProductSaveInput& typed);
 
 // The ticked products go (nothing else: no stock, price or bill rows), whole or
 // not at all. False when a delete failed.

@@ -29,5 +29,9 @@ std::wstring PageText(const std::string& text);
 // True when the text survives the trip to the library and back unchanged: a name
 // that does not would be stored as question marks and never found again.
 bool IsStorable(const std::wstring& text);
+// A name as typed without the spaces around it (the ASCII and the ideographic
+// space, tabs): a name of spaces alone is no name, and "苹果 " would stand
+// beside "苹果" as another product nobody can tell apart.
+std::wstring TrimmedName(const std::wstring& text);
 
 }  // namespace pagekit

@@ -137,6 +137,22 @@ TEST(MoneyText, TwoDecimals) {
   EXPECT_STREQ(L"-3.10", FormatMoneyAmount(-3.1).GetData());
 }
 
+TEST(MoneyText, NumberTexts) {
+  const struct {
+    const wchar_t* text;
+    bool number;
+    bool emptyOrNumber;
+  } cases[] = {{L"", false, true},       {L"0", true, true},       {L"abc", false, false}, {L"-20", true, true},
+               {L"12.5", true, true},    {L"1x", false, false},    {L" 3", true, true},    {L"3 ", true, true},
+               {L"inf", false, false},   {L"nan", false, false},   {L"1,5", false, false}, {L"0x10", false, false},
+               {L"1e3", true, true},     {L"-", false, false},     {L" ", false, false},   {L"1.2.3", false, false},
+               {L"１２", false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.number, IsNumberText(c.text)) << c.text;
+    EXPECT_EQ(c.emptyOrNumber, IsEmptyOrNumber(c.text)) << c.text;
+  }
+}
+
 // ---- numeric test and comparison ---------------------------------------------
 
 TEST(IsNotNumber, Table) {
