@@ -162,6 +162,10 @@ void BillPage::ShowSaveOutcome(PageHost& host, const BillSaveOutcome& outcome) {
       ShowSaleBillPage(host);
       return;
     case BillSaveStatus::kNothingToSave:
+      ShowNoLinesTip(host, L"单据中没有商品,无法保存！");
+      return;
+    case BillSaveStatus::kNotANumber:
+      ShowNumberTip(host, outcome.line, outcome.field);
       return;
     case BillSaveStatus::kPartyNeeded:
       View().ShowTip(host, L"xsd_custom",

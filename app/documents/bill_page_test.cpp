@@ -241,9 +241,34 @@ TEST_F(BillPageTest, AStoppedSaveKeepsTheEntryAndSaysWhy) {
   host->fields.SetText(pagekit::Cell(kList, 3, L"item_商品名称"), L"芬达");
   Click(L"xsd_save");
   EXPECT_EQ(L"tip 3 item_商品名称 该商品不存在,无法保存！", shown.back());
+  host->fields.SetText(pagekit::Cell(kList, 3, L"item_商品名称"), L"");
+
+  // Text where a number belongs, in a line or below the lines.
+  const struct {
+    pagekit::FieldRef field;
+    const wchar_t* text;
+    const wchar_t* tip;
+  } notNumbers[] = {
+      {pagekit::Cell(kList, 0, L"item_数量"), L"abc", L"tip 0 item_数量 此处只能输入数字！"},
+      {pagekit::Cell(kList, 0, L"item_单价"), L"1,5", L"tip 0 item_单价 此处只能输入数字！"},
+      {L"xsd_edit_money_actual", L"一元", L"tip xsd_edit_money_actual 此处只能输入数字！"},
+  };
+  for (const auto& n : notNumbers) {
+    const std::wstring typed = host->fields.Text(n.field);
+    host->fields.SetText(n.field, n.text);
+    Click(L"xsd_save");
+    EXPECT_EQ(n.tip, shown.back());
+    host->fields.SetText(n.field, typed);
+  }
   EXPECT_EQ(before, test::DumpTables(data()));
   EXPECT_EQ(L"可乐", Cell(0, L"item_商品名称"));
   EXPECT_EQ(L"XSD20141022001", Text(L"xsd_id"));
+
+  // A bill without a product on any line says so at its first line.
+  EXPECT_TRUE(Click(L"xsd_cancel"));
+  Click(L"xsd_save");
+  EXPECT_EQ(L"tip 0 item_商品名称 单据中没有商品,无法保存！", shown.back());
+  EXPECT_EQ(before, test::DumpTables(data()));
 }
 
 TEST_F(BillPageTest, TheHistoryListsEveryBillOfTheSideByNumber) {

@@ -6,6 +6,7 @@
 #include "business_unit.h"
 #include "document_numbers.h"
 #include "line_arithmetic.h"
+#include "money_text.h"
 #include "party_balance.h"
 #include "record_fields.h"
 #include "unit_of_work.h"
@@ -42,8 +43,27 @@ bool InsertMissing(KXPDatavane& data, const char* table, const char* keyColumn, 
   return !rows.empty() || data.InsertRecord(table, &record) == 0;
 }
 
+// The first of the line's number cells that holds other text.
+NumberField NotANumber(const BillLineInput& line) {
+  const std::pair<NumberField, const std::wstring*> cells[] = {{NumberField::kQuantity, &line.quantity},
+                                                               {NumberField::kSecondQuantity, &line.secondQuantity},
+                                                               {NumberField::kPrice, &line.price},
+                                                               {NumberField::kAmount, &line.amount}};
+  for (const auto& cell : cells)
+    if (!pagekit::IsEmptyOrNumber(*cell.second)) return cell.first;
+  return NumberField::kNone;
+}
+
 // The checks that come before anything is written.
-BillSaveStatus Check(KXPDatavane& data, const BillInput& bill, std::vector<PreparedLine>* prepared, int* badLine) {
+BillSaveStatus Check(KXPDatavane& data, const BillInput& bill, std::vector<PreparedLine>* prepared, int* badLine,
+                     NumberField* badField) {
+  const std::pair<NumberField, const std::wstring*> amounts[] = {
+      {NumberField::kDue, &bill.due}, {NumberField::kPercent, &bill.percent}, {NumberField::kPaid, &bill.paid}};
+  for (const auto& amount : amounts) {
+    if (pagekit::IsEmptyOrNumber(*amount.second)) continue;
+    *badField = amount.first;
+    return BillSaveStatus::kNotANumber;
+  }
   const double due = NumberOf(bill.due);
   const double paid = NumberOf(bill.paid);
   if (bill.party.empty() && paid < due) return BillSaveStatus::kPartyNeeded;
@@ -63,6 +83,8 @@ BillSaveStatus Check(KXPDatavane& data, const BillInput& bill, std::vector<Prepa
     *badLine = static_cast<int>(i);
     if (!line.complete) return BillSaveStatus::kLineIncomplete;
     if (IsBlank(line.product)) continue;
+    *badField = NotANumber(line);
+    if (*badField != NumberField::kNone) return BillSaveStatus::kNotANumber;
     if (!pagekit::IsStorable(line.product)) return BillSaveStatus::kUnknownProduct;
     if (!pagekit::IsStorable(line.remark)) return BillSaveStatus::kTextNotStorable;
     PreparedLine ready;
@@ -167,7 +189,7 @@ std::wstring DefaultParty(pagekit::PageSide side) {
 BillSaveOutcome SaveBill(KXPDatavane& data, const BillInput& bill) {
   BillSaveOutcome outcome;
   std::vector<PreparedLine> lines;
-  outcome.status = Check(data, bill, &lines, &outcome.line);
+  outcome.status = Check(data, bill, &lines, &outcome.line, &outcome.field);
   if (outcome.status != BillSaveStatus::kSaved) return outcome;
 
   pagekit::UnitOfWork unit(data);

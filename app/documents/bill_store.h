@@ -1,6 +1,7 @@
 // Saving and deleting a sales or purchase bill, whole or not at all.
 //
-// A save is checked first (the party against the amounts, every line's cells and
+// A save is checked first (the amounts and every named line's quantities, price
+// and amount are numbers or empty, the party against the amounts, every line's cells and
 // product, a credit to a party that has a balance); then, inside one unit of work,
 // the bill opened for editing is undone, the lines are written (seeding a missing
 // cost price), the income or expense item and the salesman are added when
@@ -48,9 +49,15 @@ struct BillInput {
   std::vector<BillLineInput> lines;
 };
 
+// A field of a bill or order that must hold a number: a line's cell or one of
+// the amounts below the lines.
+enum class NumberField { kNone, kQuantity, kSecondQuantity, kPrice, kAmount, kDue, kPercent, kPaid };
+
 enum class BillSaveStatus {
   kSaved,
-  kNothingToSave,    // no line names a product: nothing written, nothing said
+  kNothingToSave,    // no line names a product: nothing written
+  kNotANumber,       // a number field holds other text (`line` and `field`; line
+                     // -1 for the amounts below the lines): nothing written
   kPartyNeeded,      // no party, and less paid than due
   kPartyUnknown,     // due and paid differ, and the party has no balance to carry it
   kLineIncomplete,   // a row lacks one of its cells (`line`)
@@ -63,6 +70,7 @@ enum class BillSaveStatus {
 struct BillSaveOutcome {
   BillSaveStatus status = BillSaveStatus::kNotSaved;
   int line = -1;        // the line the status is about
+  NumberField field = NumberField::kNone;
   std::wstring number;  // kSaved: the number the bill was stored under
 };
 

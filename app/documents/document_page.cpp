@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "money_text.h"
 #include "program_output.h"
 #include "record_fields.h"
 
@@ -338,6 +339,34 @@ void DocumentPage::ShowImportedLines(PageHost& host, const std::vector<output::I
     for (const auto& cell : cells) fields.SetText(pagekit::Cell(list_, row, cell.first), *cell.second);
     lines_.OnRowChanged(fields, host.Data(), row, L"item_数量");
   }
+}
+
+void DocumentPage::ShowNumberTip(PageHost& host, int line, NumberField field) {
+  struct Place {
+    NumberField field;
+    const wchar_t* name;  // a line's cell, or the page's control by its role
+  };
+  static const Place kPlaces[] = {{NumberField::kQuantity, L"item_数量"},  {NumberField::kSecondQuantity, L"item_数量2"},
+                                  {NumberField::kPrice, L"item_单价"},     {NumberField::kAmount, L"item_金额"},
+                                  {NumberField::kDue, L"_money_need"},     {NumberField::kPercent, L"_percent"},
+                                  {NumberField::kPaid, L"_edit_money_actual"}};
+  for (const Place& place : kPlaces) {
+    if (place.field != field) continue;
+    if (line >= 0)
+      view_->ShowTip(host, pagekit::Cell(list_, line, place.name), pagekit::kNumberNeededTip, SIZE{150, 30},
+                     POINT{-10, 20});
+    else
+      view_->ShowTip(host, Name(place.name), pagekit::kNumberNeededTip, SIZE{180, 30}, POINT{-80, 20});
+    return;
+  }
+}
+
+void DocumentPage::ShowNoLinesTip(PageHost& host, const std::wstring& text) {
+  const pagekit::FieldRef first = pagekit::Cell(list_, 0, L"item_商品名称");
+  if (host.Fields().Exists(first))
+    view_->ShowTip(host, first, text, SIZE{180, 30}, POINT{-10, 20});
+  else
+    view_->ShowError(host, text);
 }
 
 bool DocumentPage::InHistory(PageHost& host) const {

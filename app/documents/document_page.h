@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "bill_store.h"
 #include "document_numbers.h"
 #include "document_view.h"
 #include "line_entry.h"
@@ -142,6 +143,13 @@ class DocumentPage : public pagekit::Page {
   virtual bool DeleteStored(pagekit::PageHost& host, const std::wstring& number) = 0;
   // The picker's rectangle on the screen for a row at `row` (client) in `window`.
   virtual RECT PickerRect(const RECT& row, const RECT& window) const = 0;
+
+  // The tooltip at the field of a refused save whose text is no number: the
+  // line's cell, or the amount below the lines (line -1).
+  void ShowNumberTip(pagekit::PageHost& host, int line, NumberField field);
+  // Why a save of a document without a product on any line stored nothing: at
+  // the first line's product cell.
+  void ShowNoLinesTip(pagekit::PageHost& host, const std::wstring& text);
 
   DocumentView& View() { return *view_; }
   LineEntry& Lines() { return lines_; }

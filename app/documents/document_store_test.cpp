@@ -104,32 +104,61 @@ TEST_F(BillStoreTest, PurchasesReturnsAndBusinessUnitsMoveTheStock) {
   EXPECT_EQ("零售客户", Field(BillHeaderOf(data(), L"XSD20141022001"), 0, 2));
 }
 
+// A bill whose one setting is changed.
+BillInput With(BillInput bill, void (*change)(BillInput&)) {
+  change(bill);
+  return bill;
+}
+
 TEST_F(BillStoreTest, ChecksComeBeforeAnyWrite) {
   const std::vector<std::string> before = DumpTables(data());
+  const BillInput cola = SalesBill(L"张三", L"10", L"10", {Line(L"可乐", L"瓶", L"2", L"5", L"10")});
   const struct {
     const char* what;
     BillInput bill;
     BillSaveStatus status;
     int line;
+    NumberField field;
   } cases[] = {
       {"no party and less paid than due", SalesBill(L"", L"100", L"80", {Line(L"可乐", L"瓶", L"1", L"100", L"100")}),
-       BillSaveStatus::kPartyNeeded, -1},
+       BillSaveStatus::kPartyNeeded, -1, NumberField::kNone},
       {"a credit sale to a party without a balance",
        SalesBill(L"王五", L"100", L"80", {Line(L"可乐", L"瓶", L"1", L"100", L"100")}), BillSaveStatus::kPartyUnknown,
-       -1},
+       -1, NumberField::kNone},
       {"an unknown product on the second line",
        SalesBill(L"张三", L"10", L"10",
                  {Line(L"可乐", L"瓶", L"1", L"5", L"5"), Line(L"芬达", L"瓶", L"1", L"5", L"5")}),
-       BillSaveStatus::kUnknownProduct, 1},
+       BillSaveStatus::kUnknownProduct, 1, NumberField::kNone},
       {"no line names a product", SalesBill(L"张三", L"0", L"0", {Line(L"", L"", L"1", L"5", L"5")}),
-       BillSaveStatus::kNothingToSave, -1},
+       BillSaveStatus::kNothingToSave, -1, NumberField::kNone},
       {"a party the code page cannot hold", SalesBill(L"😀", L"10", L"10", {Line(L"可乐", L"瓶", L"1", L"10", L"10")}),
-       BillSaveStatus::kTextNotStorable, -1},
+       BillSaveStatus::kTextNotStorable, -1, NumberField::kNone},
+      {"a quantity abc", With(cola, [](BillInput& b) { b.lines[0].quantity = L"abc"; }), BillSaveStatus::kNotANumber,
+       0, NumberField::kQuantity},
+      {"a price 1,5 on the second line",
+       SalesBill(L"张三", L"10", L"10",
+                 {Line(L"可乐", L"瓶", L"1", L"5", L"5"), Line(L"雪碧", L"瓶", L"1", L"1,5", L"5")}),
+       BillSaveStatus::kNotANumber, 1, NumberField::kPrice},
+      {"an amount 10元", With(cola, [](BillInput& b) { b.lines[0].amount = L"10元"; }), BillSaveStatus::kNotANumber, 0,
+       NumberField::kAmount},
+      {"a second quantity x",
+       With(cola,
+            [](BillInput& b) {
+              b.lines[0].secondUnit = L"箱";
+              b.lines[0].secondQuantity = L"x";
+            }),
+       BillSaveStatus::kNotANumber, 0, NumberField::kSecondQuantity},
+      {"paid abc, checked before the party", With(cola, [](BillInput& b) { b.paid = L"abc"; }),
+       BillSaveStatus::kNotANumber, -1, NumberField::kPaid},
+      {"due 十", With(cola, [](BillInput& b) { b.due = L"十"; }), BillSaveStatus::kNotANumber, -1, NumberField::kDue},
+      {"percent 95%", With(cola, [](BillInput& b) { b.percent = L"95%"; }), BillSaveStatus::kNotANumber, -1,
+       NumberField::kPercent},
   };
   for (const auto& c : cases) {
     const BillSaveOutcome outcome = SaveBill(data(), c.bill);
     EXPECT_EQ(c.status, outcome.status) << c.what;
     EXPECT_EQ(c.line, outcome.line) << c.what;
+    EXPECT_EQ(c.field, outcome.field) << c.what;
     EXPECT_EQ(before, DumpTables(data())) << c.what;
   }
 
@@ -145,6 +174,14 @@ TEST_F(BillStoreTest, ChecksComeBeforeAnyWrite) {
   ASSERT_EQ(BillSaveStatus::kSaved,
             SaveBill(data(), SalesBill(L"", L"100", L"100", {Line(L"可乐", L"瓶", L"1", L"100", L"100")})).status);
   EXPECT_EQ("零售客户", Field(BillHeaderOf(data(), L"XSD20141022001"), 0, 2));
+
+  // Empty prices, amounts and paid count as 0 as ever; a returned line is negative.
+  BillInput empties = SalesBill(L"", L"", L"", {Line(L"雪碧", L"瓶", L"-2", L"", L"")});
+  empties.number = L"XSD20141022002";
+  ASSERT_EQ(BillSaveStatus::kSaved, SaveBill(data(), empties).status);
+  EXPECT_EQ("-2.00|0.00|0.00", Field(LinesOf(data(), L"XSD20141022002"), 0, 1) + "|" +
+                                   Field(LinesOf(data(), L"XSD20141022002"), 0, 2) + "|" +
+                                   Field(LinesOf(data(), L"XSD20141022002"), 0, 3));
 }
 
 TEST_F(BillStoreTest, AnOpenedBillSavedAgainReplacesItself) {
@@ -275,10 +312,33 @@ TEST_F(BillStoreTest, AnOrderWritesItsLinesAndHeaderOnly) {
   ASSERT_EQ(OrderSaveStatus::kSaved, SaveOrder(data(), order).status);
   EXPECT_EQ(2u, LinesOf(data(), order.number).size());
 
-  // Without any product line the stored order stays as it was.
+  // Without any product line, or with a number field holding text, the stored
+  // order stays as it was.
   const std::vector<std::string> saved = DumpTables(data());
+  const OrderInput kept = order;
   order.lines = {OrderLine(L"", L"1", L"1", L"1")};
   EXPECT_EQ(OrderSaveStatus::kNothingToSave, SaveOrder(data(), order).status);
+  const struct {
+    const wchar_t* quantity;
+    const wchar_t* price;
+    const wchar_t* percent;
+    int line;
+    NumberField field;
+  } refusals[] = {
+      {L"abc", L"10", L"90", 2, NumberField::kQuantity},
+      {L"2", L"1,5", L"90", 2, NumberField::kPrice},
+      {L"2", L"10", L"九十", -1, NumberField::kPercent},
+  };
+  for (const auto& r : refusals) {
+    order = kept;
+    order.percent = r.percent;
+    order.lines[2].quantity = r.quantity;  // 雪碧, after an empty line
+    order.lines[2].price = r.price;
+    const OrderSaveOutcome refused = SaveOrder(data(), order);
+    EXPECT_EQ(OrderSaveStatus::kNotANumber, refused.status) << r.quantity << r.price;
+    EXPECT_EQ(r.line, refused.line);
+    EXPECT_EQ(r.field, refused.field);
+  }
   EXPECT_EQ(saved, DumpTables(data()));
 
   // A new order offered the stored number takes the next; no party on the purchase side.

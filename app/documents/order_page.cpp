@@ -141,6 +141,10 @@ void OrderPage::SaveOrder(PageHost& host) {
       ShowOrderPage(host);
       return;
     case OrderSaveStatus::kNothingToSave:
+      ShowNoLinesTip(host, L"订单中没有商品,无法保存！");
+      return;
+    case OrderSaveStatus::kNotANumber:
+      ShowNumberTip(host, outcome.line, outcome.field);
       return;
     case OrderSaveStatus::kLineIncomplete:
       View().ShowError(host, L"第 " + std::to_wstring(outcome.line + 1) + L" 行不完整,订单没有保存。");

@@ -92,8 +92,16 @@ TEST_F(OrderPageTest, EntrySaveHistoryAndDelete) {
   const std::vector<std::string> before = test::DumpTables(data());
   host->fields.SetText(L"xsydd_explain", L"kept");
   EXPECT_TRUE(Click(L"xsydd_save"));
+  EXPECT_EQ(L"tip 0 item_商品名称 订单中没有商品,无法保存！", shown.back());
   EXPECT_EQ(before, test::DumpTables(data()));
   EXPECT_EQ(L"kept", Text(L"xsydd_explain"));
+  // Nor does a line whose quantity is no number; the tooltip is at the cell.
+  Pick(0, L"可乐");
+  host->fields.SetText(pagekit::Cell(kList, 0, L"item_数量"), L"三");
+  EXPECT_TRUE(Click(L"xsydd_save"));
+  EXPECT_EQ(L"tip 0 item_数量 此处只能输入数字！", shown.back());
+  EXPECT_EQ(before, test::DumpTables(data()));
+  EXPECT_TRUE(Click(L"xsydd_cancel"));
 
   EXPECT_TRUE(Click(L"xsydd_view_his_list"));
   ASSERT_EQ(1, host->fields.RowCount(kList));

@@ -1,8 +1,12 @@
 #include "order_store.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "bill_store.h"
 #include "document_numbers.h"
 #include "line_arithmetic.h"
+#include "money_text.h"
 #include "party_balance.h"
 #include "record_fields.h"
 #include "unit_of_work.h"
@@ -13,13 +17,26 @@ namespace {
 using pagekit::LibraryText;
 using pagekit::StoreResult;
 
-OrderSaveStatus Check(const OrderInput& order, int* badLine) {
+// The first of these fields that holds other text than a number.
+NumberField NotANumber(std::initializer_list<std::pair<NumberField, const std::wstring*>> fields) {
+  for (const auto& field : fields)
+    if (!pagekit::IsEmptyOrNumber(*field.second)) return field.first;
+  return NumberField::kNone;
+}
+
+OrderSaveStatus Check(const OrderInput& order, int* badLine, NumberField* badField) {
+  *badField = NotANumber({{NumberField::kDue, &order.due}, {NumberField::kPercent, &order.percent}});
+  if (*badField != NumberField::kNone) return OrderSaveStatus::kNotANumber;
   bool anyLine = false;
   for (size_t i = 0; i < order.lines.size(); ++i) {
     const OrderLineInput& line = order.lines[i];
     *badLine = static_cast<int>(i);
     if (!line.complete) return OrderSaveStatus::kLineIncomplete;
     if (line.product.empty()) continue;
+    *badField = NotANumber({{NumberField::kQuantity, &line.quantity},
+                            {NumberField::kPrice, &line.price},
+                            {NumberField::kAmount, &line.amount}});
+    if (*badField != NumberField::kNone) return OrderSaveStatus::kNotANumber;
     if (!pagekit::IsStorable(line.product) || !pagekit::IsStorable(line.remark))
       return OrderSaveStatus::kTextNotStorable;
     anyLine = true;
@@ -72,7 +89,7 @@ bool WriteOrder(KXPDatavane& data, const OrderInput& order, std::wstring* stored
 
 OrderSaveOutcome SaveOrder(KXPDatavane& data, const OrderInput& order) {
   OrderSaveOutcome outcome;
-  outcome.status = Check(order, &outcome.line);
+  outcome.status = Check(order, &outcome.line, &outcome.field);
   if (outcome.status != OrderSaveStatus::kSaved) return outcome;
   pagekit::UnitOfWork unit(data);
   std::wstring number;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bill_store.h"
 #include "data_store.h"
 #include "page_host.h"
 
@@ -38,6 +39,8 @@ struct OrderInput {
 enum class OrderSaveStatus {
   kSaved,
   kNothingToSave,    // no line names a product: the stored order stays as it was
+  kNotANumber,       // a number field holds other text (`line` and `field`; line -1
+                     // for the amounts below the lines): nothing written
   kLineIncomplete,   // a row lacks one of its cells (`line`)
   kTextNotStorable,  // a text the library's code page cannot hold (`line`, or -1)
   kNotSaved,         // a write failed: nothing of the save stayed
@@ -46,6 +49,7 @@ enum class OrderSaveStatus {
 struct OrderSaveOutcome {
   OrderSaveStatus status = OrderSaveStatus::kNotSaved;
   int line = -1;
+  NumberField field = NumberField::kNone;
   std::wstring number;  // kSaved: the number the order was stored under
 };
 
