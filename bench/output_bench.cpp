@@ -32,12 +32,15 @@ Get* Bind(const wchar_t* dll, const char* name) {
   return library != nullptr ? reinterpret_cast<Get*>(::GetProcAddress(library, name)) : nullptr;
 }
 
-// The save dialog always answers with one path.
+// The save and import dialogs always answer with one path.
 class FixedDialogs final : public output::OutputDialogs {
  public:
   explicit FixedDialogs(std::wstring path) : path_(std::move(path)) {}
   std::wstring ChooseSaveFile(HWND, const std::wstring&) override { return path_; }
-  std::wstring ChooseImportFile(HWND, const std::wstring&) override { return path_; }
+  bool ChooseImportFile(HWND, const std::wstring&, std::wstring* path) override {
+    *path = path_;
+    return true;
+  }
   void Tell(HWND, const std::wstring& text) override { std::fwprintf(stderr, L"told: %ls\n", text.c_str()); }
 
  private:

@@ -6,14 +6,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app_paths.h"
+#include "import_templates.h"
 #include "sheet_rows.h"
 #include "spreadsheet_import.h"
 #include "table_export.h"
 #include "test_support/answering_dialogs.h"
 #include "test_support/datavane_dll.h"
+#include "test_support/forwarding_datavane.h"
 #include "test_support/memory_host.h"
 #include "test_support/output_test_shop.h"
 #include "test_support/recording_xls.h"
@@ -268,8 +273,6 @@ TEST_F(ImportTest, ButtonsAskWithTheirTitlesAndReopenThePage) {
       {"customers", pagekit::PageSide::kSales, &ImportCustomers, L"parties.xlsx", L"import 客户资料导入", L"page 客户"},
       {"suppliers", pagekit::PageSide::kPurchase, &ImportCustomers, L"parties.xlsx", L"import 供应商资料导入",
        L"page 供应商"},
-      {"a book that is not there", pagekit::PageSide::kSales, &ImportContractPrices, L"missing.xls",
-       L"import 供应商合同价导入", nullptr},
   };
   for (const Case& c : cases) {
     test::AnsweringDialogs dialogs;
@@ -278,14 +281,198 @@ TEST_F(ImportTest, ButtonsAskWithTheirTitlesAndReopenThePage) {
     host.side = c.side;
     c.run(host, ImportTools{*xls_, dialogs, nullptr});
     EXPECT_EQ(std::vector<std::wstring>{c.asked}, dialogs.asked) << c.what;
-    EXPECT_EQ(c.page != nullptr ? std::vector<std::wstring>{c.page} : std::vector<std::wstring>{}, host.calls)
-        << c.what;
+    EXPECT_EQ(std::vector<std::wstring>{c.page}, host.calls) << c.what;
   }
   // A cancelled dialog reads nothing.
   test::AnsweringDialogs cancelled;
   pagekit::test::MemoryHost host(&data());
   EXPECT_FALSE(ImportProducts(host, ImportTools{*xls_, cancelled, nullptr}).read);
   EXPECT_TRUE(host.calls.empty());
+}
+
+// Each import as its button runs it: true when it read a file.
+struct ImportButton {
+  const char* what;
+  const wchar_t* title;
+  bool (*run)(pagekit::PageHost&, const ImportTools&);
+};
+const ImportButton kImportButtons[] = {
+    {"products", L"商品资料导入",
+     [](pagekit::PageHost& host, const ImportTools& tools) { return ImportProducts(host, tools).read; }},
+    {"trade prices", L"客户批发价导入",
+     [](pagekit::PageHost& host, const ImportTools& tools) { return ImportTradePrices(host, tools).read; }},
+    {"contract prices", L"供应商合同价导入",
+     [](pagekit::PageHost& host, const ImportTools& tools) { return ImportContractPrices(host, tools).read; }},
+    {"customers", L"客户资料导入",
+     [](pagekit::PageHost& host, const ImportTools& tools) { return ImportCustomers(host, tools).read; }},
+    {"bill lines", L"销售单导入",
+     [](pagekit::PageHost& host, const ImportTools& tools) { return !ImportBillLines(host, tools, false).empty(); }},
+};
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  FILE* file = _wfopen(path.c_str(), L"wb");
+  ASSERT_NE(nullptr, file);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+TEST_F(ImportTest, NoFileOrAFileThatIsNoSpreadsheetIsToldAndTheDialogKeepsTheChoice) {
+  const std::wstring text = TempPath(L"output_import_text.xlsx");
+  const std::wstring empty = TempPath(L"output_import_empty.xls");
+  const std::wstring missing = TempPath(L"output_import_missing.xls");
+  WriteBytes(text, "商品名称\t数量\r\n苹果\t2\r\n");
+  WriteBytes(empty, "");
+  ::DeleteFileW(missing.c_str());
+  auto stored = [this] {
+    return std::vector<Rows>{
+        test::Rows(data(), "J4_Product_Data", {L"商品名称"}),
+        test::Rows(data(), "J4_Customer_Data", {L"客户名称"}),
+        test::Rows(data(), "J4_Customer_TradePrice", {L"客户名称", L"商品名称"}),
+        test::Rows(data(), "J4_Supplier_ContractPrice", {L"供应商名称", L"商品名称"}),
+    };
+  };
+  const std::vector<Rows> before = stored();
+  for (const ImportButton& button : kImportButtons) {
+    SCOPED_TRACE(button.what);
+    test::AnsweringDialogs dialogs;
+    dialogs.imports = {L"", text, empty, missing};
+    pagekit::test::MemoryHost host(&data());
+    EXPECT_FALSE(button.run(host, ImportTools{*xls_, dialogs, nullptr}));
+    const std::wstring ask = std::wstring(L"import ") + button.title;
+    EXPECT_EQ((std::vector<std::wstring>{ask, ask, ask + L" [" + text + L"]", ask + L" [" + empty + L"]",
+                                         ask + L" [" + missing + L"]"}),
+              dialogs.asked);
+    auto unreadable = [](const std::wstring& path) {
+      return L"无法读取文件 " + path + L"，请选择 Excel 文件（.xls 或 .xlsx）。";
+    };
+    EXPECT_EQ((std::vector<std::wstring>{L"请先选择要导入的文件！", unreadable(text), unreadable(empty),
+                                         unreadable(missing)}),
+              dialogs.told);
+    EXPECT_TRUE(host.calls.empty());
+  }
+  EXPECT_EQ(before, stored());
+
+  // A spreadsheet chosen after a wrong file is read.
+  test::AnsweringDialogs dialogs;
+  dialogs.imports = {text, BookPath(L"prices.xls")};
+  pagekit::test::MemoryHost host(&data());
+  EXPECT_EQ(2, ImportTradePrices(host, ImportTools{*xls_, dialogs, nullptr}).imported);
+  EXPECT_EQ(std::vector<std::wstring>{L"page 销售批发价"}, host.calls);
+  ::DeleteFileW(text.c_str());
+  ::DeleteFileW(empty.c_str());
+}
+
+TEST_F(ImportTest, ABillLineWhoseNewProductCannotBeStoredIsToldAndLeftOut) {
+  ASSERT_EQ(0, test::Insert(data(), "J4_Product_Data",
+                            {{L"商品名称", L"苹果"}, {L"商品类别", L"水果"}, {L"计量单位", L"箱"}}));
+  pagekit::test::ForwardingDatavane failing(data());
+  failing.FailWrite(1);  // the first write: storing 新货
+  test::AnsweringDialogs dialogs;
+  dialogs.path = BookPath(L"lines.xls");
+  pagekit::test::MemoryHost host(&failing);
+  const std::vector<ImportedLine> lines = ImportBillLines(host, ImportTools{*xls_, dialogs, nullptr}, false);
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_EQ(L"苹果", lines[0].product);
+  EXPECT_EQ(L"短行", lines[1].product);
+  EXPECT_EQ(std::vector<std::wstring>{L"以下商品无法保存，它们所在的行没有导入：新货"}, dialogs.told);
+  Rows products = test::Rows(data(), "J4_Product_Data", {L"商品名称"});
+  std::sort(products.begin(), products.end());
+  EXPECT_EQ((Rows{{L"短行"}, {L"苹果"}}), products);
+
+  ImportCount count;
+  failing.FailWrite(1);
+  ImportLinesFrom(failing, *xls_, BookPath(L"lines.xls"), L"老板", &count);
+  EXPECT_EQ(2, count.imported);  // 苹果 and 短行 are stored now; 新货 fails again
+  EXPECT_EQ(2, count.skipped);
+  EXPECT_EQ(std::vector<std::wstring>{L"新货"}, count.unstored);
+}
+
+// The templates the program ships, beside it (and beside the test) in "template".
+std::wstring ShippedTemplate(const std::wstring& title) {
+  std::wstring folder = shell::GetModuleDirectory();
+  for (wchar_t& c : folder)
+    if (c == L'/') c = L'\\';
+  return folder + L"template\\" + title + L"模板.xls";
+}
+
+TEST_F(ImportTest, EveryImportDialogsShippedTemplateFilledWithTwoRowsImports) {
+  ASSERT_EQ(0, test::Insert(data(), "J4_Product_Data", {{L"商品名称", L"苹果"}}));
+  using Row = std::vector<const wchar_t*>;
+  const Row product1 = {L"橙子", L"水果", L"个", L"5", L"1", L"50", L"2.5", L"3", L"4", L"甜"};
+  const Row product2 = {L"柚子", L"水果", L"个", L"6", L"1", L"50", L"3", L"4", L"5", L""};
+  const Row line1 = {L"苹果", L"2", L"3.5", L"7"};
+  const Row line2 = {L"新梨", L"1", L"6", L"6"};
+  const Row party1 = {L"华丰", L"李四", L"123", L"", L"", L"", L"北京路", L"", L"12.5", L""};
+  const Row party2 = {L"东升", L"王五", L"456", L"", L"", L"", L"", L"", L"", L"老客户"};
+  struct Case {
+    const wchar_t* title;
+    Row first, second;
+    // The import of the filled book: how many rows it took.
+    int (*run)(KXPDatavane&, XlsProc&, const std::wstring&);
+  };
+  const Case cases[] = {
+      {L"商品资料导入", product1, product2,
+       [](KXPDatavane& data, XlsProc& xls, const std::wstring& book) {
+         const std::wstring text = TempPath(L"output_template_products.ini");
+         const int imported = ImportProductsFrom(data, xls, book, text, L"老板").imported;
+         ::DeleteFileW(text.c_str());
+         return imported;
+       }},
+      {L"客户批发价导入", {L"批发客户", L"苹果", L"箱", L"3"}, {L"零售客户", L"苹果", L"箱", L"4"},
+       [](KXPDatavane& data, XlsProc& xls, const std::wstring& book) {
+         return ImportPricesFrom(data, xls, book, false).imported;
+       }},
+      {L"供应商合同价导入", {L"零散供应商", L"苹果", L"箱", L"2"}, {L"大华", L"苹果", L"箱", L"2.5"},
+       [](KXPDatavane& data, XlsProc& xls, const std::wstring& book) {
+         return ImportPricesFrom(data, xls, book, true).imported;
+       }},
+      {L"客户资料导入", party1, party2,
+       [](KXPDatavane& data, XlsProc& xls, const std::wstring& book) {
+         return ImportPartiesFrom(data, xls, book, false, L"老板").imported;
+       }},
+      {L"供应商资料导入", {L"大华", L"", L"", L"", L"", L"", L"", L"", L"1", L""}, {L"远方", L"赵六"},
+       [](KXPDatavane& data, XlsProc& xls, const std::wstring& book) {
+         return ImportPartiesFrom(data, xls, book, true, L"老板").imported;
+       }},
+  };
+  const wchar_t* const lineTitles[] = {L"销售单导入", L"进货单导入", L"销售预定单导入"};
+  auto fill = [this](const std::wstring& title, const std::vector<Row>& rows) {
+    const std::wstring book = TempPath(L"output_filled_template.xls");
+    EXPECT_TRUE(::CopyFileW(ShippedTemplate(title).c_str(), book.c_str(), FALSE)) << "shipped: " << title;
+    EXPECT_EQ(0, xls_->OpenBook(book));
+    for (size_t row = 0; row < rows.size(); ++row)
+      for (size_t column = 0; column < rows[row].size(); ++column)
+        xls_->SetCellText(book, CellName(static_cast<int>(column), static_cast<int>(row) + 2), rows[row][column]);
+    EXPECT_EQ(0, xls_->CloseBook(book));
+    return book;
+  };
+  // The headings of every template are those its import reads.
+  for (const ImportTemplate& sheet : ImportTemplates()) {
+    const std::wstring book = ShippedTemplate(sheet.title);
+    ASSERT_EQ(0, xls_->OpenBook(book)) << sheet.title;
+    EXPECT_EQ(1, xls_->GetRowCount(book)) << sheet.title;
+    EXPECT_EQ(static_cast<int>(sheet.headings.size()), xls_->GetColumnCount(book)) << sheet.title;
+    for (size_t column = 0; column < sheet.headings.size(); ++column)
+      EXPECT_EQ(sheet.headings[column], xls_->GetCellText(book, CellName(static_cast<int>(column), 1))) << sheet.title;
+    xls_->CloseBook(book);
+  }
+  for (const Case& c : cases) {
+    const std::wstring book = fill(c.title, {c.first, c.second});
+    EXPECT_EQ(2, c.run(data(), *xls_, book)) << c.title;
+    ::DeleteFileW(book.c_str());
+  }
+  EXPECT_EQ((Rows{{L"橙子", L"5.00", L"4.00"}, {L"柚子", L"6.00", L"5.00"}}),
+            test::Rows(data(), "J4_Product_Data", {L"商品名称", L"当前库存", L"零售价"}, {{L"商品类别", L"水果"}}));
+  for (const wchar_t* title : lineTitles) {
+    const std::wstring book = fill(title, {line1, line2});
+    ImportCount count;
+    const std::vector<ImportedLine> lines = ImportLinesFrom(data(), *xls_, book, L"老板", &count);
+    ASSERT_EQ(2u, lines.size()) << title;
+    EXPECT_EQ(L"苹果", lines[0].product);
+    EXPECT_EQ(L"7.00", lines[0].amount);
+    EXPECT_EQ(L"新梨", lines[1].product);
+    ::DeleteFileW(book.c_str());
+  }
 }
 
 }  // namespace

@@ -19,11 +19,12 @@ class WindowDialogs final : public OutputDialogs {
     return dialog.GetPathName().GetData();
   }
 
-  std::wstring ChooseImportFile(HWND owner, const std::wstring& title) override {
+  bool ChooseImportFile(HWND owner, const std::wstring& title, std::wstring* path) override {
     shell::ImportResult result;
-    auto* dialog = new shell::CDlgImport(title.c_str(), &result);
-    if (shell::RunSkinDialog(dialog, owner) != 1) return std::wstring();
-    return result.path.GetData();
+    auto* dialog = new shell::CDlgImport(title.c_str(), &result, path->c_str());
+    if (shell::RunSkinDialog(dialog, owner) != 1) return false;
+    *path = result.path.GetData();
+    return true;
   }
 
   void Tell(HWND owner, const std::wstring& text) override {

@@ -17,8 +17,10 @@ class OutputDialogs {
   // or empty when the user chose none. It asks itself before overwriting a
   // file.
   virtual std::wstring ChooseSaveFile(HWND owner, const std::wstring& fileName) = 0;
-  // The import dialog under `title`; the chosen workbook, or empty.
-  virtual std::wstring ChooseImportFile(HWND owner, const std::wstring& title) = 0;
+  // The import dialog under `title`, showing `*path` as the file chosen so far.
+  // True when the user pressed OK; `*path` is then the file chosen (empty:
+  // none).
+  virtual bool ChooseImportFile(HWND owner, const std::wstring& title, std::wstring* path) = 0;
   // Tells the user something went wrong (a message box).
   virtual void Tell(HWND owner, const std::wstring& text) = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app_paths.h"
@@ -39,10 +40,12 @@ std::vector<DataField> EmptyRecord(KXPDatavane& data, const char* table, const c
 // The sheet's book, open for reading, closed again at scope end.
 class OpenSheet {
  public:
-  // The library opens a missing file as a new, empty book: an import reads only
-  // a file that is there.
+  // The library opens a missing or empty file as a new, empty book: an import
+  // reads only a file that is there and holds something.
   OpenSheet(XlsProc& xls, std::wstring book) : xls_(xls), book_(std::move(book)) {
-    open_ = ::GetFileAttributesW(book_.c_str()) != INVALID_FILE_ATTRIBUTES && xls_.OpenBook(book_) == 0;
+    WIN32_FILE_ATTRIBUTE_DATA file = {};
+    open_ = ::GetFileAttributesExW(book_.c_str(), GetFileExInfoStandard, &file) &&
+            (file.nFileSizeLow != 0 || file.nFileSizeHigh != 0) && xls_.OpenBook(book_) == 0;
   }
   ~OpenSheet() {
     if (open_) xls_.CloseBook(book_);
@@ -256,7 +259,12 @@ std::vector<ImportedLine> ImportLinesFrom(KXPDatavane& data, XlsProc& xls, const
       Set(&product, "零售价", pagekit::LibraryText(line.price));
       Set(&product, "备注", "");
       Set(&product, "操作人", user);
-      data.InsertRecord("J4_Product_Data", &product);
+      // A name the code page cannot hold would be stored as another name.
+      if (!pagekit::IsStorable(line.product) || data.InsertRecord("J4_Product_Data", &product) != 0) {
+        count->unstored.push_back(line.product);
+        ++count->skipped;
+        continue;
+      }
       line.category = L"零售";
     }
     lines.push_back(line);
@@ -266,12 +274,32 @@ std::vector<ImportedLine> ImportLinesFrom(KXPDatavane& data, XlsProc& xls, const
   return lines;
 }
 
+namespace {
+
+// The import dialog until the file chosen could be read or the user cancels.
+ImportCount ReadChosenFile(const ImportTools& tools, const wchar_t* title,
+                           const std::function<ImportCount(const std::wstring&)>& read) {
+  std::wstring book;
+  while (tools.dialogs.ChooseImportFile(tools.owner, title, &book)) {
+    if (book.empty()) {
+      tools.dialogs.Tell(tools.owner, L"请先选择要导入的文件！");
+      continue;
+    }
+    const ImportCount count = read(book);
+    if (count.read) return count;
+    tools.dialogs.Tell(tools.owner, L"无法读取文件 " + book + L"，请选择 Excel 文件（.xls 或 .xlsx）。");
+  }
+  return ImportCount();
+}
+
+}  // namespace
+
 ImportCount ImportProducts(pagekit::PageHost& host, const ImportTools& tools) {
-  ImportCount count;
   KXPDatavane* data = host.Data();
-  const std::wstring book = tools.dialogs.ChooseImportFile(tools.owner, L"商品资料导入");
-  if (data == nullptr || book.empty()) return count;
-  count = ImportProductsFrom(*data, tools.xls, book, ProductsTextPath(), host.CurrentSession().account);
+  if (data == nullptr) return ImportCount();
+  const ImportCount count = ReadChosenFile(tools, L"商品资料导入", [&](const std::wstring& book) {
+    return ImportProductsFrom(*data, tools.xls, book, ProductsTextPath(), host.CurrentSession().account);
+  });
   if (count.read) host.OpenPageByName(L"商品");
   return count;
 }
@@ -279,12 +307,11 @@ ImportCount ImportProducts(pagekit::PageHost& host, const ImportTools& tools) {
 namespace {
 
 ImportCount ImportPrices(pagekit::PageHost& host, const ImportTools& tools, bool contract) {
-  ImportCount count;
   KXPDatavane* data = host.Data();
-  const std::wstring book =
-      tools.dialogs.ChooseImportFile(tools.owner, contract ? L"供应商合同价导入" : L"客户批发价导入");
-  if (data == nullptr || book.empty()) return count;
-  count = ImportPricesFrom(*data, tools.xls, book, contract);
+  if (data == nullptr) return ImportCount();
+  const ImportCount count =
+      ReadChosenFile(tools, contract ? L"供应商合同价导入" : L"客户批发价导入",
+                     [&](const std::wstring& book) { return ImportPricesFrom(*data, tools.xls, book, contract); });
   if (count.read) host.OpenPageByName(contract ? L"供应商合同价" : L"销售批发价");
   return count;
 }
@@ -299,13 +326,13 @@ ImportCount ImportContractPrices(pagekit::PageHost& host, const ImportTools& too
 }
 
 ImportCount ImportCustomers(pagekit::PageHost& host, const ImportTools& tools) {
-  ImportCount count;
   KXPDatavane* data = host.Data();
+  if (data == nullptr) return ImportCount();
   const bool suppliers = host.Side() == pagekit::PageSide::kPurchase;
-  const std::wstring book =
-      tools.dialogs.ChooseImportFile(tools.owner, suppliers ? L"供应商资料导入" : L"客户资料导入");
-  if (data == nullptr || book.empty()) return count;
-  count = ImportPartiesFrom(*data, tools.xls, book, suppliers, host.CurrentSession().account);
+  const ImportCount count =
+      ReadChosenFile(tools, suppliers ? L"供应商资料导入" : L"客户资料导入", [&](const std::wstring& book) {
+        return ImportPartiesFrom(*data, tools.xls, book, suppliers, host.CurrentSession().account);
+      });
   if (count.read) host.OpenPageByName(suppliers ? L"供应商" : L"客户");
   return count;
 }
@@ -314,10 +341,19 @@ std::vector<ImportedLine> ImportBillLines(pagekit::PageHost& host, const ImportT
   KXPDatavane* data = host.Data();
   const bool purchase = host.Side() == pagekit::PageSide::kPurchase;
   const wchar_t* title = order ? L"销售预定单导入" : (purchase ? L"进货单导入" : L"销售单导入");
-  const std::wstring book = tools.dialogs.ChooseImportFile(tools.owner, title);
-  if (data == nullptr || book.empty()) return {};
-  ImportCount count;
-  return ImportLinesFrom(*data, tools.xls, book, host.CurrentSession().account, &count);
+  if (data == nullptr) return {};
+  std::vector<ImportedLine> lines;
+  const ImportCount count = ReadChosenFile(tools, title, [&](const std::wstring& book) {
+    ImportCount read;
+    lines = ImportLinesFrom(*data, tools.xls, book, host.CurrentSession().account, &read);
+    return read;
+  });
+  if (!count.unstored.empty()) {
+    std::wstring names;
+    for (const std::wstring& name : count.unstored) names += (names.empty() ? L"" : L"、") + name;
+    tools.dialogs.Tell(tools.owner, L"以下商品无法保存，它们所在的行没有导入：" + names);
+  }
+  return lines;
 }
 
 }  // namespace output

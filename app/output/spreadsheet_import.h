@@ -29,6 +29,8 @@ struct ImportCount {
   int imported = 0;
   int skipped = 0;  // rows without the required values, names stored already,
                     // failed writes
+  std::vector<std::wstring> unstored;  // bill and order lines: new products that
+                                       // could not be stored (their lines skipped)
 };
 
 // The file of the products import's text form, in the program's "template"
@@ -44,7 +46,9 @@ ImportCount ImportPartiesFrom(KXPDatavane& data, XlsProc& xls, const std::wstrin
                               const std::wstring& account);
 
 // A line of a bill or order read from a sheet, its product looked up (and
-// stored as a new product of the category "零售" when it was not).
+// stored as a new product of the category "零售" when it was not; a line whose
+// new product cannot be stored is left out and its product named in
+// `unstored`).
 struct ImportedLine {
   std::wstring product, unit, category, quantity, price, amount;
 };
@@ -52,14 +56,18 @@ std::vector<ImportedLine> ImportLinesFrom(KXPDatavane& data, XlsProc& xls, const
                                           const std::wstring& account, ImportCount* count);
 
 // The imports as the buttons start them: the import dialog under the import's
-// title, the file read, then the page that shows the records opened anew.
+// title, the file read, then the page that shows the records opened anew. OK
+// without a file, or with a file that cannot be read as a spreadsheet, is told
+// and the dialog comes back with that choice, until a file is read or the user
+// cancels.
 ImportCount ImportProducts(pagekit::PageHost& host, const ImportTools& tools);
 ImportCount ImportTradePrices(pagekit::PageHost& host, const ImportTools& tools);
 ImportCount ImportContractPrices(pagekit::PageHost& host, const ImportTools& tools);
 ImportCount ImportCustomers(pagekit::PageHost& host, const ImportTools& tools);
 // The lines for the bill or order page to put into its grid; the dialog's title
 // is the bill's ("销售单导入" or "进货单导入") or the order's
-// ("销售预定单导入").
+// ("销售预定单导入"). Lines left out because their new product could not be
+// stored are told.
 std::vector<ImportedLine> ImportBillLines(pagekit::PageHost& host, const ImportTools& tools, bool order);
 
 }  // namespace output

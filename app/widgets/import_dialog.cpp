@@ -7,14 +7,19 @@
 
 namespace shell {
 
-CDlgImport::CDlgImport(const wchar_t* title, ImportResult* result)
+CDlgImport::CDlgImport(const wchar_t* title, ImportResult* result, const wchar_t* chosen)
     : SkinDialog(L"DlgImport.xml", title, EnterKey::kPassedOn), m_result(result) {
   *m_result = ImportResult();
+  m_result->path = chosen != nullptr ? chosen : L"";
 }
+
+void CDlgImport::OnLayoutBuilt() { SetControlText(L"edit_path", m_result->path); }
 
 const wchar_t* CDlgImport::GetWindowClassName() const { return L"DlgImportHpkcUI"; }
 
-SkinUI::CUIString CDlgImport::TemplateName() const { return m_title + L"模板.xls"; }
+SkinUI::CUIString ImportTemplateName(const wchar_t* title) { return SkinUI::CUIString(title) + L"模板.xls"; }
+
+SkinUI::CUIString CDlgImport::TemplateName() const { return ImportTemplateName(m_title); }
 
 void CDlgImport::OnDialogNotify(SkinUI::TNotifyUI& msg) {
   if (msg.type != L"click" || msg.sender == nullptr) return;
