@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controls/bar_list.h"
+#include "controls/edit.h"
 #include "controls/list.h"
 #include "control_lookup.h"
 #include "core/window_impl_base.h"
@@ -205,6 +206,49 @@ TEST_F(ProductPageWindowTest, TheUnitAndCategoryPickersFillTheFormsFields) {
     EXPECT_EQ(c.entry, std::wstring(main.Find(c.field)->GetText().GetData())) << shell::AnsiFromWide(c.field);
   }
   g_dataObject->DeleteProductUnit("箱");
+}
+
+// The texts of the field tooltips open now.
+std::vector<std::wstring> OpenToolTips() {
+  std::vector<std::wstring> texts;
+  ::EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        wchar_t name[64] = {};
+        ::GetClassNameW(window, name, 64);
+        if (std::wstring(name) != L"DlgToolTipWnd" || !::IsWindowVisible(window)) return TRUE;
+        auto* object = reinterpret_cast<SkinUI::CWindowWnd*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+        auto* tip = dynamic_cast<SkinUI::WindowImplBase*>(object);
+        SkinUI::CControlUI* label = tip != nullptr ? tip->GetPaintManager()->FindControl(L"tooltip") : nullptr;
+        reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(label != nullptr ? label->GetText().GetData()
+                                                                                        : L"");
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
+
+// The name field stops taking text at its 60 characters and says so, with one
+// tooltip however long the user types on.
+TEST_F(ProductPageWindowTest, TheNameFieldTellsItsLimitWhenItStopsTakingText) {
+  MainWindow main("老板");
+  main.Show();
+  ::SetWindowPos(main.hwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
+  main.frame().ShowPage(L"商品");
+  shelltest::Pump(150);
+  Click(main, L"hpkc_btn_new_product");
+  auto* name = static_cast<SkinUI::CEditUI*>(main.Find(L"hpkc_new_pmgg")->GetInterface(L"Edit"));
+  ASSERT_NE(nullptr, name);
+  ::SetForegroundWindow(main.hwnd());
+  name->SetFocus();
+  ASSERT_TRUE(shelltest::PumpUntil([&] { return name->GetSafeWnd() != nullptr; }));
+  HWND native = name->GetSafeWnd();
+  for (int i = 0; i < 59; ++i) ::SendMessageW(native, WM_CHAR, L'果', 1);
+  shelltest::Pump(50);
+  EXPECT_TRUE(OpenToolTips().empty());
+  for (int i = 0; i < 6; ++i) ::SendMessageW(native, WM_CHAR, L'果', 1);
+  shelltest::Pump(50);
+  EXPECT_EQ(60, name->GetText().GetLength());
+  EXPECT_EQ(std::vector<std::wstring>{L"最多只能输入 60 个字"}, OpenToolTips());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "controls/menu_window.h"
 #include "core/control_ui.h"
+#include "field_tooltip.h"
 #include "frameless_window.h"
 #include "date_field_updates.h"
 #include "library_binding.h"
@@ -61,6 +62,9 @@ void MainFrame::Notify(SkinUI::TNotifyUI& msg) {
   // Recalculating a line and renumbering after a date are the pages' own.
   if (_wcsicmp(msg.type.GetData(), L"textchanged") == 0) {
     OnEditTextChanged(msg.sender);
+  } else if (_wcsicmp(msg.type.GetData(), L"textlimit") == 0) {
+    // Any field that stops taking text at its limit says so, not only a page's.
+    ShowTextLimitTip(m_hWnd, msg.sender, static_cast<unsigned>(msg.wParam));
   } else if (_wcsicmp(msg.type.GetData(), L"updatetext") == 0) {
     if (msg.sender != nullptr) pagekit::UpdateDateFields(m_fields, msg.sender->GetName().GetData());
     OfferToPages(pagekit::EventKind::kUpdateText, msg.sender, L"", msg.wParam, msg.lParam);

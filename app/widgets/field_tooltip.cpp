@@ -64,6 +64,19 @@ void ShowToolTipAt(HWND window, const RECT& field, SIZE size, POINT offset, cons
   new (std::nothrow) CDlgToolTip(text, box.left, box.top, box.right, box.bottom, window);
 }
 
+std::wstring TextLimitTip(unsigned limit) { return L"最多只能输入 " + std::to_wstring(limit) + L" 个字"; }
+
+void ShowTextLimitTip(HWND window, SkinUI::CControlUI* field, unsigned limit) {
+  if (field == nullptr) return;
+  static SkinUI::CControlUI* lastField = nullptr;
+  static DWORD lastShown = 0;
+  const DWORD now = ::GetTickCount();
+  if (field == lastField && now - lastShown < kToolTipLifetimeMs) return;
+  lastField = field;
+  lastShown = now;
+  ShowFieldToolTip(window, field->GetPos(), TextLimitTip(limit).c_str());
+}
+
 void ShowFieldToolTip(HWND window, const RECT& field, const wchar_t* text) {
   ShowToolTipAt(window, field, kFieldTipSize, kFieldTipOffset, text);
 }

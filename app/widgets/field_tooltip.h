@@ -2,6 +2,8 @@
 // three seconds after it opened and frees itself when its window goes.
 #pragma once
 
+#include <string>
+
 #include "core/window_impl_base.h"
 
 namespace shell {
@@ -40,5 +42,11 @@ RECT ToolTipRectAt(HWND window, const RECT& field, SIZE size, POINT offset);
 
 // Opens a tooltip with the text in that box.
 void ShowToolTipAt(HWND window, const RECT& field, SIZE size, POINT offset, const wchar_t* text);
+
+// "最多只能输入 N 个字": the tooltip of a field that stopped taking text at its
+// limit, at the field. While one is showing for the field, another is not
+// opened: typing on against the limit would stack them.
+std::wstring TextLimitTip(unsigned limit);
+void ShowTextLimitTip(HWND window, SkinUI::CControlUI* field, unsigned limit);
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <vector>
 
 #include "edit.h"
 #include "gtest/gtest.h"
@@ -188,6 +189,26 @@ TEST_F(EditTest, LimitsReadOnlyAndNumberOnlyReachTheNativeWindow)
         LoseFocus();
         window.reset();
     }
+}
+
+TEST_F(EditTest, TypingPastTheLimitTellsTheOwnerWithTheLimit)
+{
+    Open(L"maxchar=\"3\"");
+    std::vector<WPARAM> limits;
+    window->log.onNotify = [&](TNotifyUI& msg) {
+        if (msg.type == L"textlimit" && msg.sender == edit) limits.push_back(msg.wParam);
+    };
+    HWND hNative = ClickEdit();
+    ASSERT_NE(HWND(NULL), hNative);
+    Type(hNative, L"abc");
+    EXPECT_TRUE(limits.empty()) << "up to the limit nothing is said";
+    Type(hNative, L"d");
+    ASSERT_EQ(1u, limits.size());
+    EXPECT_EQ(3u, limits[0]);
+    EXPECT_EQ(L"abc", NativeText(hNative));
+    // Text set by the program is not the user's typing.
+    edit->SetText(L"wxyz");
+    EXPECT_EQ(1u, limits.size());
 }
 
 TEST_F(EditTest, ReadOnlyStillOpensAndSelectsForCopying)

@@ -1,6 +1,7 @@
 // The native window of the edit control: created over the edit's text area with
-// the edit's font, limits and styles; copies its text back on every change and
-// closes itself when it loses the focus.
+// the edit's font, limits and styles; copies its text back on every change, tells
+// the owner when typing meets the limit ("textlimit") and closes itself when it
+// loses the focus.
 #include "edit_window.h"
 
 #include <windowsx.h>
@@ -104,6 +105,13 @@ LRESULT CEditWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
         }
         if (HIWORD(wParam) == EN_UPDATE) {
             ::InvalidateRect(m_hWnd, NULL, FALSE);
+            return 0;
+        }
+        // Typing or pasting past the limit is dropped without a sound: the owner
+        // is told, with the limit in wParam, so that the user can be.
+        if (HIWORD(wParam) == EN_MAXTEXT) {
+            if (m_bInit && !m_bQuiet)
+                m_pOwner->GetManager()->SendNotify(m_pOwner, L"textlimit", m_pOwner->GetMaxChar());
             return 0;
         }
         return 0;
