@@ -232,8 +232,6 @@ class MainFrame : public DllApiInterface,
   BYTE m_bPurchaseSide = 0;
   // Who logged in, as the login answered; empty until then.
   pagekit::Session m_session;
-  // The stored bill the bill page edits; a bill page opened afresh has none.
-  SkinUI::CUIString m_editedBillNumber;
   std::string m_strStockDateCondition;
   std::string m_strFundDateCondition;
 
@@ -268,7 +266,6 @@ class MainFrame : public DllApiInterface,
                            }}};
   SkinUI::ObserverImpl<int, SkinUI::SkinChangedParam> m_skinObserver;
   std::vector<DataField> m_editRecord;
-  float m_billOutstanding = 0.0f;
 
   StartupOutcome m_startup = StartupOutcome::kNotStarted;
   int m_broadcastStep = -1;

@@ -52,13 +52,6 @@ void RegisteredPage(MainFrame& frame, const SkinUI::CUIString& page) {
   if (!frame.Pages().OpenPage(frame, page.GetData())) NotBuiltYet(frame, page);
 }
 
-// The frame forgets the bill it edited; the page opens on a new bill, or on the
-// one the user left unsaved there.
-void BillPage(MainFrame& frame, const SkinUI::CUIString& page, const wchar_t*) {
-  frame.m_editedBillNumber.Empty();
-  RegisteredPage(frame, page);
-}
-
 // The summaries share one page whose party box starts empty with a hint naming
 // what the empty box stands for; without that box the page is not there to open.
 void SummaryReport(MainFrame& frame, const SkinUI::CUIString& page, const wchar_t* hint, const wchar_t* box) {
@@ -117,8 +110,8 @@ const PageRoute kPageRoutes[] = {
     {L"供应商", kPurchaseSide, nullptr, nullptr},
     {L"销售批发价", kKeepSide, nullptr, nullptr},
     {L"供应商合同价", kKeepSide, nullptr, nullptr},
-    {L"销售单", kSalesSide, &BillPage, nullptr},
-    {L"进货单", kPurchaseSide, &BillPage, nullptr},
+    {L"销售单", kSalesSide, nullptr, nullptr},
+    {L"进货单", kPurchaseSide, nullptr, nullptr},
     {L"收支项目", kKeepSide, nullptr, nullptr},
     {L"报表中心", kKeepSide, &ReportCentre, nullptr},
     {L"销售明细表", kKeepSide, &Report, nullptr},

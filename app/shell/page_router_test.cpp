@@ -117,17 +117,6 @@ TEST(PageRouter, ReportBannerShowsTheReportsAndHidesTheHints) {
   EXPECT_FALSE(main.Find(L"adv1")->IsVisible());
 }
 
-// A bill page opens on a new bill: the number of the bill edited before is gone.
-TEST(PageRouter, BillPagesForgetTheEditedBill) {
-  MainWindow main("老板");
-  MessageBoxRecorder boxes;
-  for (const wchar_t* page : {L"销售单", L"进货单"}) {
-    main.frame().m_editedBillNumber = L"XSD20240101001";
-    main.frame().ShowPage(page);
-    EXPECT_TRUE(main.frame().m_editedBillNumber.IsEmpty()) << page;
-  }
-}
-
 // With the summary page's party box, the box is emptied and says what an empty
 // box stands for before the report opens. A control of that name that is no edit
 // (a label a skin put there) is no party box: it is left alone and nothing opens.
