@@ -1,6 +1,7 @@
 #include "document_page.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "money_text.h"
 #include "program_output.h"
@@ -30,6 +31,8 @@ DocumentPage::DocumentPage(const wchar_t* prefix, const GridNames& grid, const C
                            LocalClock clock)
     : prefix_(prefix),
       list_(grid.list),
+      quantityCells_(grid.businessUnits ? std::vector<const wchar_t*>{L"item_数量", L"item_数量2"}
+                                        : std::vector<const wchar_t*>{L"item_数量"}),
       captions_(captions),
       view_(std::move(view)),
       clock_(clock),
@@ -237,6 +240,10 @@ bool DocumentPage::OnEvent(PageHost& host, const PageEvent& event) {
       OnTextChanged(host, event);
       return true;
     }
+    case EventKind::kSelectChanged:
+      if (event.sender != Name(L"_chk_th")) return false;
+      OnReturnBoxChanged(host);
+      return true;
     case EventKind::kUpdateText:
       if (event.sender.compare(0, prefix_.size() + 1, prefix_ + L"_") != 0) return false;
       OnDateChanged(host, event.sender);
@@ -257,6 +264,30 @@ void DocumentPage::OnTextChanged(PageHost& host, const PageEvent& event) {
     lines_.OnDueChanged(host.Fields());
   } else if (view_->PlaceOf(host, event, &list, &row)) {
     lines_.OnRowChanged(host.Fields(), host.Data(), row, event.sender);
+  }
+}
+
+// Ticking the return box makes the positive quantities negative; clearing it
+// makes the negative ones positive again. Zero and text that is no number stay as
+// they are. Each turned cell recomputes its line as if typed, unless the page
+// itself ticked the box while writing (a kept entry coming back).
+void DocumentPage::OnReturnBoxChanged(PageHost& host) {
+  pagekit::PageFields& fields = host.Fields();
+  const bool typing = !writing_;
+  const bool returning = fields.Selected(Name(L"_chk_th"));
+  Writing writing(*this);
+  const int rows = fields.RowCount(list_);
+  for (int row = 0; row < rows; ++row) {
+    for (const wchar_t* name : quantityCells_) {
+      const pagekit::FieldRef cell = pagekit::Cell(list_, row, name);
+      if (!fields.Exists(cell)) continue;
+      const double quantity = std::wcstod(fields.Text(cell).c_str(), nullptr);
+      if (returning ? quantity <= 0 : quantity >= 0) continue;
+      fields.SetText(cell, pagekit::FormatMoneyAmount(-quantity).GetData());
+      if (!typing) continue;
+      MarkTyped(host);
+      lines_.OnRowChanged(fields, host.Data(), row, name);
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 // What the bill page and the order page share: a page of one document with lines
 // (the grid and its line entry, the totals), its history, the text changes of its
 // own controls (and only those the user made: the page's own writes raise
-// "textchanged" too and are ignored), the product picker under a line with the
+// "textchanged" too and are ignored), the sign of the quantities that follows the
+// return box, the product picker under a line with the
 // products it brings back, and the delete of a history row.
 //
 // An entry the user typed into and did not save is never dropped unasked. The
@@ -182,11 +183,15 @@ class DocumentPage : public pagekit::Page {
   static int SideOf(pagekit::PageHost& host) { return host.Side() == pagekit::PageSide::kPurchase ? 1 : 0; }
 
   void OnTextChanged(pagekit::PageHost& host, const pagekit::PageEvent& event);
+  // The return box ticked or cleared: the sign of the quantities follows it.
+  void OnReturnBoxChanged(pagekit::PageHost& host);
   void DeleteHistoryRow(pagekit::PageHost& host, int row);
   void SetRowProduct(pagekit::PageHost& host, int row, const std::wstring& product);
 
   std::wstring prefix_;
   std::wstring list_;
+  // The quantity cells of a line whose sign the return box sets.
+  std::vector<const wchar_t*> quantityCells_;
   const Captions& captions_;
   std::unique_ptr<DocumentView> view_;
   LocalClock clock_;

@@ -227,5 +227,60 @@ TEST_F(UnsavedEntryTest, AnUnsavedOrderComesBackAfterItsHistory) {
   EXPECT_EQ(L"10.00", Text(L"xsydd_dhsl"));
 }
 
+// The return box flips the sign of the quantities both ways: ticked, positive
+// ones turn negative; cleared, negative ones turn positive. Zero and text that is
+// no number stay; each page flips only its own box's lines (an order line has one
+// quantity), and a flip counts as typing.
+using ReturnBoxTest = test::DocumentPageTest;
+
+TEST_F(ReturnBoxTest, FlipsTheQuantitiesBothWays) {
+  using Control = pagekit::MemoryFields::Control;
+  const std::vector<Control> cells = {{L"item_数量"}, {L"item_数量2"}};
+  const wchar_t* const bill[][2] = {{L"2.00", L"3"}, {L"-1.00", L"0"}, {L"abc", L""}, {L"0.5", L"-4.5"}};
+  for (const auto& line : bill) {
+    const int row = host->fields.AddRow(kBills, cells);
+    host->fields.SetText(pagekit::Cell(kBills, row, L"item_数量"), line[0]);
+    host->fields.SetText(pagekit::Cell(kBills, row, L"item_数量2"), line[1]);
+  }
+  host->fields.SetText(pagekit::Cell(kOrders, host->fields.AddRow(kOrders, cells), L"item_数量"), L"7");
+  host->fields.SetText(pagekit::Cell(kOrders, 0, L"item_数量2"), L"9");
+  BillPage billPage(std::make_unique<test::MemoryDocumentView>(host->fields, &shown), &test::TestNow);
+  OrderPage orderPage(std::make_unique<test::MemoryDocumentView>(host->fields, &shown), &test::TestNow);
+  const auto column = [&](const wchar_t* list, const wchar_t* cell) {
+    std::wstring texts;
+    for (int row = 0; row < host->fields.RowCount(list); ++row)
+      texts += (row ? L"," : L"") + CellText(list, row, cell);
+    return texts;
+  };
+  struct Step {
+    const wchar_t* box;
+    bool tick;
+    const wchar_t* quantities;   // "item_数量" of the bill's lines
+    const wchar_t* quantities2;  // "item_数量2" of the bill's lines
+    const wchar_t* order;        // "item_数量" of the order's line, then "item_数量2"
+  } steps[] = {
+      {L"xsd_chk_th", true, L"-2.00,-1.00,abc,-0.50", L"-3.00,0,,-4.5", L"7,9"},
+      {L"xsd_chk_th", false, L"2.00,1.00,abc,0.50", L"3.00,0,,4.50", L"7,9"},
+      {L"xsydd_chk_th", true, L"2.00,1.00,abc,0.50", L"3.00,0,,4.50", L"-7.00,9"},
+      {L"xsydd_chk_th", false, L"2.00,1.00,abc,0.50", L"3.00,0,,4.50", L"7.00,9"},
+  };
+  for (const Step& s : steps) {
+    host->fields.SetSelected(s.box, s.tick);
+    pagekit::PageEvent event;
+    event.kind = pagekit::EventKind::kSelectChanged;
+    event.sender = s.box;
+    // Each box is its own page's: the other page passes it on.
+    const bool billBox = std::wstring(s.box) == L"xsd_chk_th";
+    EXPECT_EQ(billBox, billPage.OnEvent(*host, event)) << s.box;
+    EXPECT_EQ(!billBox, orderPage.OnEvent(*host, event)) << s.box;
+    EXPECT_EQ(s.quantities, column(kBills, L"item_数量")) << s.box << s.tick;
+    EXPECT_EQ(s.quantities2, column(kBills, L"item_数量2")) << s.box << s.tick;
+    EXPECT_EQ(s.order, column(kOrders, L"item_数量") + L"," + column(kOrders, L"item_数量2")) << s.box << s.tick;
+  }
+  // A flip is typing: the entry is no longer one the page may drop unasked.
+  EXPECT_TRUE(billPage.HoldsUnsavedEntry(*host));
+  EXPECT_TRUE(orderPage.HoldsUnsavedEntry(*host));
+}
+
 }  // namespace
 }  // namespace documents

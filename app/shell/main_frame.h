@@ -9,7 +9,6 @@
 
 #include <windows.h>
 
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -184,8 +183,6 @@ class MainFrame : public DllApiInterface,
   void OnBarListItemClick(SkinUI::CControlUI* row, const SkinUI::CUIString& listName);
   // Highlights that row of the shop page's side list and shows its sub-page.
   void SelectShopEntry(SkinUI::CControlUI* row);
-  void NegateBillQuantities();
-  void NegateOrderQuantities();
   // Recalculates a bill or order line after one of its cells changed.
   void OnEditTextChanged(SkinUI::CControlUI* cell);
   // A list row double-clicked or activated by Enter.
@@ -241,7 +238,6 @@ class MainFrame : public DllApiInterface,
   void SelectNeighbourTab(int step);
   // Shows the run of whole tabs that fits the strip and holds the selected one.
   void ScrollTabsToSelected();
-  void NegateQuantities(const wchar_t* listName, const wchar_t* boxName, std::initializer_list<const wchar_t*> cells);
   bool OfferToPlugins(SkinUI::TNotifyUI& msg);
   void OfferPickerResult(pagekit::PickerResult result);
   // False when the layout lacks the setting, which ends the start-up early.

@@ -1,12 +1,11 @@
 // MainFrame's handling of list and option notifications: option boxes that
-// change a page ("selectchanged"), the return-goods sign of bill and order
-// quantities, row activation and clicks (folder rows, context menus, side lists
-// that switch a sub-page), and the edit cells of list rows with their focus look.
+// change a page ("selectchanged"), row activation and clicks (folder rows, context
+// menus, side lists that switch a sub-page), and the edit cells of list rows with
+// their focus look.
 #include "main_frame.h"
 
 #include <cstdio>
 #include <cwchar>
-#include <cstdlib>
 
 #include "controls/bar_list.h"
 #include "controls/list.h"
@@ -15,7 +14,6 @@
 #include "controls/node_list.h"
 #include "controls/option.h"
 #include "grid_bar_items.h"
-#include "money_text.h"
 #include "popup_menu.h"
 #include "controls/rich_edit.h"
 
@@ -51,42 +49,10 @@ void MainFrame::OnSelectChanged(SkinUI::TNotifyUI& msg) {
   const SkinUI::CUIString name = msg.sender->GetName();
   // Tabs answer their click; their selection changes nothing more.
   if (_wcsnicmp(name.GetData(), L"tab_", 4) == 0) return;
-  if (name == L"xsd_chk_th") {
-    NegateBillQuantities();
-  } else if (name == L"xsydd_chk_th") {
-    NegateOrderQuantities();
-  } else {
-    // The profit page's chart and table views among them.
-    OfferToPages(pagekit::EventKind::kSelectChanged, msg.sender);
-  }
+  // The bill and order pages' return boxes and the profit page's chart and table
+  // views among them.
+  OfferToPages(pagekit::EventKind::kSelectChanged, msg.sender);
 }
-
-// Ticking the return-goods box makes the positive quantities negative; clearing
-// it makes the negative ones positive again. Zero and text that is no number
-// stay as they are.
-void MainFrame::NegateQuantities(const wchar_t* listName, const wchar_t* boxName,
-                                 std::initializer_list<const wchar_t*> cells) {
-  SkinUI::CControlUI* control = m_PaintManager.FindControl(listName);
-  auto* list = control != nullptr ? static_cast<SkinUI::CListUI*>(control->GetInterface(L"List")) : nullptr;
-  SkinUI::COptionUI* box = FindOption(m_PaintManager, boxName);
-  if (list == nullptr) return;
-  const bool returning = box == nullptr || box->IsSelected();
-  for (int i = 0; i < list->GetCount(); ++i) {
-    SkinUI::CControlUI* row = list->GetItemAt(i);
-    for (const wchar_t* cellName : cells) {
-      SkinUI::CControlUI* cell = row != nullptr ? m_PaintManager.FindSubControlByName(row, cellName) : nullptr;
-      if (cell == nullptr) continue;
-      const double quantity = std::wcstod(cell->GetText().GetData(), nullptr);
-      if (returning ? quantity <= 0 : quantity >= 0) continue;
-      cell->SetText(pagekit::FormatMoneyAmount(-quantity));
-      OnEditTextChanged(cell);
-    }
-  }
-}
-
-void MainFrame::NegateBillQuantities() { NegateQuantities(L"listxsd", L"xsd_chk_th", {L"item_数量", L"item_数量2"}); }
-
-void MainFrame::NegateOrderQuantities() { NegateQuantities(L"listxsydd", L"xsydd_chk_th", {L"item_数量"}); }
 
 void MainFrame::OnItemActivate(SkinUI::TNotifyUI& msg) {
   if (!IsClass(msg.sender, L"ListContainerElementUI")) return;

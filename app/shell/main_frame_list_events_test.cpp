@@ -1,5 +1,4 @@
-// List notifications of the main window: the return-goods box flipping the sign
-// of bill and order quantities both ways, the edit cells of list rows taking the
+// List notifications of the main window: the edit cells of list rows taking the
 // focus look (and not when the focus has moved on), item clicks from controls
 // that are not rows.
 #include <gtest/gtest.h>
@@ -49,41 +48,6 @@ std::wstring Texts(MainWindow& main, SkinUI::CListUI* list, const wchar_t* cell)
     texts += (i ? L"," : L"") + std::wstring(c != nullptr ? c->GetText().GetData() : L"-");
   }
   return texts;
-}
-
-TEST(ListEvents, TheReturnGoodsBoxFlipsTheQuantitiesBothWays) {
-  MainWindow main("老板");
-  SkinUI::CListUI* bill = AddList(main, L"listxsd",
-                                  {{{L"item_数量", L"2.00"}, {L"item_数量2", L"3"}},
-                                   {{L"item_数量", L"-1.00"}, {L"item_数量2", L"0"}},
-                                   {{L"item_数量", L"abc"}},
-                                   {{L"item_数量", L"0.5"}, {L"item_数量2", L"-4.5"}}});
-  SkinUI::CListUI* order = AddList(main, L"listxsydd", {{{L"item_数量", L"7"}, {L"item_数量2", L"9"}}});
-  auto* billBox = new SkinUI::CCheckBoxUI;
-  billBox->SetName(L"xsd_chk_th");
-  auto* orderBox = new SkinUI::CCheckBoxUI;
-  orderBox->SetName(L"xsydd_chk_th");
-  shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(billBox);
-  shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(orderBox);
-  struct Step {
-    SkinUI::COptionUI* box;
-    bool tick;
-    const wchar_t* quantities;   // "item_数量" of the bill's rows
-    const wchar_t* quantities2;  // "item_数量2" of the bill's rows
-    const wchar_t* order;        // "item_数量" of the order's row, then "item_数量2"
-  } steps[] = {
-      {billBox, true, L"-2.00,-1.00,abc,-0.50", L"-3.00,0,-,-4.5", L"7,9"},
-      {billBox, false, L"2.00,1.00,abc,0.50", L"3.00,0,-,4.50", L"7,9"},
-      {orderBox, true, L"2.00,1.00,abc,0.50", L"3.00,0,-,4.50", L"-7.00,9"},
-      {orderBox, false, L"2.00,1.00,abc,0.50", L"3.00,0,-,4.50", L"7.00,9"},
-  };
-  for (const Step& s : steps) {
-    s.box->Selected(s.tick);  // announces "selectchanged"
-    shelltest::Pump(20);
-    EXPECT_EQ(s.quantities, Texts(main, bill, L"item_数量"));
-    EXPECT_EQ(s.quantities2, Texts(main, bill, L"item_数量2"));
-    EXPECT_EQ(s.order, Texts(main, order, L"item_数量") + L"," + Texts(main, order, L"item_数量2"));
-  }
 }
 
 // A rich-edit cell of a row selects its row when it takes the focus and, 50 ms

@@ -72,8 +72,8 @@ void MainFrame::OfferPickerResult(pagekit::PickerResult result) {
   m_pages.DispatchPickerResult(*this, result);
 }
 
-// A changed cell of a bill or order line, also after the return-goods box turned its
-// sign, and an activated list row are their pages' to handle.
+// A changed cell of a bill or order line and an activated list row are their
+// pages' to handle.
 void MainFrame::OnEditTextChanged(SkinUI::CControlUI* cell) { OfferToPages(pagekit::EventKind::kTextChanged, cell); }
 
 void MainFrame::AnswerRowAction(const pagekit::RowAction& action, pagekit::EventKind kind, SkinUI::CControlUI* sender,

@@ -171,9 +171,9 @@ TEST(PageDispatch, NotificationsAndPickerResultsReachThePageOfTheirControl) {
       {L"updatetext", L"xsd_edit_date", L"updatetext"},
       {L"headerclick", L"listhpkc_header", L"headerclick"},
       {L"selectchanged", L"lrtjbg_chk_bar", L"selectchanged"},
-      // The frame's own: tabs answer their click, the return box flips quantities.
+      {L"selectchanged", L"xsd_chk_th", L"selectchanged"},  // the bill page's return box
+      // The frame's own: tabs answer their click.
       {L"selectchanged", L"tab_首页", nullptr},
-      {L"selectchanged", L"xsd_chk_th", nullptr},
   };
   const struct {
     const wchar_t* type;
