@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "cash_flow_amounts.h"
 #include "data_store.h"
 #include "document_search.h"
 #include "list_conditions.h"
@@ -79,8 +80,7 @@ std::vector<CashBookRow> ReadCashBook(KXPDatavane& data, const CashBookPeriod& p
       const std::string& item = record[kItem].value;
       const auto kind = kinds.find(item);
       const std::string stored = kind != kinds.end() ? kind->second : std::string();
-      if (stored == "收入" || item == "销售收入" || item == "收订金/欠款") record[kExpense].value.clear();
-      if (stored == "支出" || item == "进货支出" || item == "付订金/欠款") record[kIncome].value.clear();
+      pagekit::KeepFittingAmount(item, stored, &record[kIncome].value, &record[kExpense].value);
       balance += std::atof(record[kIncome].value.c_str()) - std::atof(record[kExpense].value.c_str());
       record[kBalance].value = StoredAmount(balance);
       rows.push_back({std::move(record), false});

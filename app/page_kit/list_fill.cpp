@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "cash_flow_amounts.h"
 #include "data_store.h"
 #include "list_builders.h"
 #include "money_text.h"
@@ -91,10 +92,7 @@ std::vector<DataField> ShapeCashFlowRow(KXPDatavane* data, const std::vector<Dat
         if (field.name == "项目类别") kind = field.value;
     }
   }
-  if (kind == "收入") shaped[6].value.clear();
-  if (kind == "支出") shaped[5].value.clear();
-  if (item == "销售收入" || item == "收订金/欠款") shaped[6].value.clear();
-  if (item == "进货支出" || item == "付订金/欠款") shaped[5].value.clear();
+  KeepFittingAmount(item, kind, &shaped[5].value, &shaped[6].value);
   shaped[7].value.clear();
   return shaped;
 }

@@ -1,6 +1,6 @@
 // The lists' shared pieces: conditions with user text (on the real library), the
-// business-unit lookup, the numeric test, the row comparison, sorting by a header
-// click and the line numbers.
+// business-unit lookup, the cash book's income-or-expense rule, the numeric test,
+// the row comparison, sorting by a header click and the line numbers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "business_unit.h"
+#include "cash_flow_amounts.h"
 #include "controls/label.h"
 #include "controls/list.h"
 #include "controls/list_container_element.h"
@@ -154,6 +155,27 @@ TEST(MoneyText, NumberTexts) {
 }
 
 // ---- numeric test and comparison ---------------------------------------------
+
+// A money record keeps the amount its item's kind stands for; the four items of
+// the bills and orders are known without a stored kind.
+TEST(CashFlowAmounts, TheAmountThatDoesNotFitTheItemGoes) {
+  struct Case {
+    const char* item;
+    const char* kind;
+    const char* income;
+    const char* expense;
+  } cases[] = {
+      {"房租", "支出", "", "5"},     {"利息", "收入", "3", ""},        {"未登记", "", "3", "5"},
+      {"销售收入", "", "3", ""},     {"收订金/欠款", "", "3", ""},     {"进货支出", "", "", "5"},
+      {"付订金/欠款", "", "", "5"},  {"销售收入", "支出", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string income = "3", expense = "5";
+    KeepFittingAmount(c.item, c.kind, &income, &expense);
+    EXPECT_EQ(c.income, income) << c.item << c.kind;
+    EXPECT_EQ(c.expense, expense) << c.item << c.kind;
+  }
+}
 
 TEST(IsNotNumber, Table) {
   struct Case {
