@@ -206,7 +206,9 @@ TEST_F(UnsavedEntryTest, AnOrderShippedOverAnUnsavedBillAsksFirst) {
     // Kept: the bill page is not even shown.
     EXPECT_EQ(answer.agree ? std::vector<std::wstring>{L"tab 销售单 mid_xsd"} : std::vector<std::wstring>{},
               host->calls);
-    if (!answer.agree) EXPECT_EQ(typed, Entry());
+    if (!answer.agree) {
+      EXPECT_EQ(typed, Entry());
+    }
     EXPECT_EQ(ordered, Entry(L"xsydd", kOrders));
   }
 }
