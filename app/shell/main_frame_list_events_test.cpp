@@ -20,36 +20,6 @@ namespace {
 
 using shelltest::MainWindow;
 
-// A list of that name in the home panel, one row per entry of `cells`, each row
-// holding labels named after the cells with the given texts.
-SkinUI::CListUI* AddList(MainWindow& main, const wchar_t* name,
-                         const std::vector<std::vector<std::pair<const wchar_t*, const wchar_t*>>>& rows) {
-  auto* list = new SkinUI::CListUI;
-  list->SetName(name);
-  shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(list);
-  for (const auto& cells : rows) {
-    auto* row = new SkinUI::CListContainerElementUI;
-    row->SetFixedHeight(24);
-    list->Add(row);
-    for (const auto& cell : cells) {
-      auto* label = new SkinUI::CLabelUI;
-      label->SetName(cell.first);
-      label->SetText(cell.second);
-      row->Add(label);
-    }
-  }
-  return list;
-}
-
-std::wstring Texts(MainWindow& main, SkinUI::CListUI* list, const wchar_t* cell) {
-  std::wstring texts;
-  for (int i = 0; i < list->GetCount(); ++i) {
-    SkinUI::CControlUI* c = main.frame().GetPaintManager()->FindSubControlByName(list->GetItemAt(i), cell);
-    texts += (i ? L"," : L"") + std::wstring(c != nullptr ? c->GetText().GetData() : L"-");
-  }
-  return texts;
-}
-
 // A rich-edit cell of a row selects its row when it takes the focus and, 50 ms
 // later, shows its edit frame on white; losing the focus takes both away. Focus
 // that moved on within the 50 ms leaves the first cell as it is.
