@@ -81,6 +81,13 @@ class ProductPageWindowTest : public ::testing::Test {
     shelltest::Click(main.hwnd(), main.Find(name));
     shelltest::Pump(150);
   }
+  // The products page of a window of 1,100 by 800 with the new product's form open.
+  static void OpenNewProductForm(MainWindow& main) {
+    ::SetWindowPos(main.hwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
+    main.frame().ShowPage(L"商品");
+    shelltest::Pump(150);
+    Click(main, L"hpkc_btn_new_product");
+  }
 };
 
 TEST_F(ProductPageWindowTest, ColumnsAndButtonsByUser) {
@@ -105,10 +112,7 @@ TEST_F(ProductPageWindowTest, ColumnsAndButtonsByUser) {
 TEST_F(ProductPageWindowTest, AddFindHideAndDeleteThroughTheWindow) {
   MainWindow main("老板");
   main.Show();
-  ::SetWindowPos(main.hwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
-  main.frame().ShowPage(L"商品");
-  shelltest::Pump(150);
-  Click(main, L"hpkc_btn_new_product");
+  OpenNewProductForm(main);
   ASSERT_TRUE(main.Find(L"hpkc_new_product")->IsVisible());
   main.Find(L"hpkc_new_pmgg")->SetText(L"香蕉");
   main.Find(L"hpkc_new_hplb")->SetText(L"水果");
@@ -174,10 +178,7 @@ TEST_F(ProductPageWindowTest, TheUnitAndCategoryPickersFillTheFormsFields) {
   g_dataObject->AddProductUnit("箱");
   MainWindow main("老板");
   main.Show();
-  ::SetWindowPos(main.hwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
-  main.frame().ShowPage(L"商品");
-  shelltest::Pump(150);
-  Click(main, L"hpkc_btn_new_product");
+  OpenNewProductForm(main);
   struct Case {
     const wchar_t* button;
     const wchar_t* windowClass;
@@ -232,10 +233,7 @@ std::vector<std::wstring> OpenToolTips() {
 TEST_F(ProductPageWindowTest, TheNameFieldTellsItsLimitWhenItStopsTakingText) {
   MainWindow main("老板");
   main.Show();
-  ::SetWindowPos(main.hwnd(), nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
-  main.frame().ShowPage(L"商品");
-  shelltest::Pump(150);
-  Click(main, L"hpkc_btn_new_product");
+  OpenNewProductForm(main);
   auto* name = static_cast<SkinUI::CEditUI*>(main.Find(L"hpkc_new_pmgg")->GetInterface(L"Edit"));
   ASSERT_NE(nullptr, name);
   ::SetForegroundWindow(main.hwnd());

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app_paths.h"
+#include "text_conversion.h"
 
 namespace output {
 namespace {
@@ -134,11 +135,9 @@ std::string Text(const std::string& ansi) { return AnsiToUtf8(ansi, kChartTextBy
 }  // namespace
 
 std::string AnsiToUtf8(const std::string& ansi, std::size_t capacity) {
-  if (ansi.empty()) return std::string();
-  const int wideLength = ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-  if (wideLength <= 0) return std::string();
-  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), &wide[0], wideLength);
+  const std::wstring wide = shell::WideFromAnsi(ansi);
+  if (wide.empty()) return std::string();
+  const int wideLength = static_cast<int>(wide.size());
   const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
   // The terminator counts: the text must fit the buffer with it.
   if (length <= 0 || static_cast<std::size_t>(length) + 1 > capacity) return std::string();

@@ -358,18 +358,21 @@ std::wstring Describe(SkinUI::CControlUI* control) {
   return text;
 }
 
+// Two lists of one size, "listdata" above "listother": rows made when needed in
+// one, made at once in the other. A row painted takes the window's default text
+// colours.
+const wchar_t kTwoLists[] =
+    L"<Window><VerticalLayout bkcolor=\"#FFFFFFFF\">"
+    L"<VerticalLayout height=\"200\"><List name=\"listdata\" /></VerticalLayout>"
+    L"<VerticalLayout height=\"200\"><List name=\"listother\" /></VerticalLayout>"
+    L"</VerticalLayout></Window>";
+
 // A list's rows make their cells when they come into view or are looked into. A
 // sort and the line numbers work on the rows not made yet without making them,
 // and every row, once made, is the row made at once: the same cells, texts,
 // colours, line numbers and order.
 TEST_F(ListWindow, RowsMadeWhenNeededEqualRowsMadeAtOnce) {
-  // Two lists of one size: a row painted takes the window's default text colours.
-  const wchar_t layout[] =
-      L"<Window><VerticalLayout bkcolor=\"#FFFFFFFF\">"
-      L"<VerticalLayout height=\"200\"><List name=\"listdata\" /></VerticalLayout>"
-      L"<VerticalLayout height=\"200\"><List name=\"listother\" /></VerticalLayout>"
-      L"</VerticalLayout></Window>";
-  SkinUI::test::TestWindow w(layout, 900, 400);
+  SkinUI::test::TestWindow w(kTwoLists, 900, 400);
   ASSERT_TRUE(w.ok());
   SkinUI::CListUI* lazy = ListOf(w, L"listdata");
   SkinUI::CListUI* eager = ListOf(w, L"listother");
@@ -439,12 +442,7 @@ TEST_F(ListWindow, RowsMadeWhenNeededEqualRowsMadeAtOnce) {
 // A framing row (opening or totals) is made with its tick box, line number and
 // buttons hidden, as hiding them in a row made at once leaves it.
 TEST_F(ListWindow, FieldsAndTicksReachRowsNotMadeYet) {
-  const wchar_t layout[] =
-      L"<Window><VerticalLayout bkcolor=\"#FFFFFFFF\">"
-      L"<VerticalLayout height=\"200\"><List name=\"listdata\" /></VerticalLayout>"
-      L"<VerticalLayout height=\"200\"><List name=\"listother\" /></VerticalLayout>"
-      L"</VerticalLayout></Window>";
-  SkinUI::test::TestWindow w(layout, 900, 400);
+  SkinUI::test::TestWindow w(kTwoLists, 900, 400);
   ASSERT_TRUE(w.ok());
   SkinUI::CListUI* lazy = ListOf(w, L"listdata");
   SkinUI::CListUI* eager = ListOf(w, L"listother");
