@@ -1,7 +1,5 @@
-// The report pages' column sets and page table.
+// The report pages' column sets.
 #include "report_columns.h"
-
-#include <cwchar>
 
 #include "list_conditions.h"
 
@@ -112,40 +110,6 @@ const std::vector<ReportColumn>& Columns(ColumnSet set) {
     if (entry.set == set) return entry.columns;
   static const std::vector<ReportColumn> kNone;
   return kNone;
-}
-
-const std::vector<ReportPageInfo>& ReportPages() {
-  using S = ReportSide;
-  using C = ColumnSet;
-  static const std::vector<ReportPageInfo> kPages = {
-      {L"应收款查询", L"mid_ysqkbg", L"listysqkbg", S::kSales, "ysqkbg", C::kReceivableSummary, kLineNumbersAndDetail},
-      {L"应付款查询", L"mid_ysqkbg", L"listysqkbg", S::kPurchase, "yfqkbg", C::kPayableSummary, kLineNumbersAndDetail},
-      {L"应收款明细表", L"mid_ysqkmx", L"listysqkmx", S::kSales, nullptr, C::kReceivableLedger, kLineNumbersOnly},
-      {L"应付款明细表", L"mid_ysqkmx", L"listysqkmx", S::kPurchase, nullptr, C::kPayableLedger, kLineNumbersOnly},
-      {L"客户对账单", L"mid_ysdzd", L"listysdzd", S::kSales, nullptr, C::kCustomerStatement, kLineNumbersOnly},
-      {L"供应商对账单", L"mid_yfdzd", L"listyfdzd", S::kPurchase, nullptr, C::kSupplierStatement, kLineNumbersOnly},
-      {L"销售汇总表(商品)", L"mid_xstjbg", L"listxstjbg", S::kSales, "xstjbg", C::kSalesByProduct,
-       kLineNumbersAndDetail},
-      {L"销售汇总表(客户)", L"mid_xstjbg", L"listxstjbg", S::kSales, "xstjbg_kh", C::kSalesByCustomer,
-       kLineNumbersAndDetail},
-      {L"销售汇总表(业务员)", L"mid_xstjbg", L"listxstjbg", S::kSales, "xstjbg_ywy", C::kSalesBySalesman,
-       kLineNumbersAndDetail},
-      {L"进货汇总表(商品)", L"mid_jhtjbg", L"listjhtjbg", S::kPurchase, "jhtjbg", C::kPurchaseByProduct,
-       kLineNumbersAndDetail},
-      {L"进货汇总表(供应商)", L"mid_jhtjbg", L"listjhtjbg", S::kPurchase, "jhtjbg_gys", C::kPurchaseBySupplier,
-       kLineNumbersAndDetail},
-      {L"库存统计表", L"mid_kctjbg", L"listkctjbg", S::kNone, "kctjbg", C::kStockSummary, 0},
-      {L"库存预警", L"mid_kcyjbg", L"listkcyjbg", S::kNone, "kcyjbg", C::kStockWarning, kLineNumbersOnly},
-      {L"资金统计表", L"mid_zjtjbg", L"listzjtjbg", S::kNone, "zjtjbg", C::kFundSummary, kLineNumbersAndDetail},
-      {L"利润统计表", L"mid_lrtjbg", L"listlrtjbg", S::kNone, "lrtjbg", C::kProfitByCustomer, kLineNumbersOnly},
-  };
-  return kPages;
-}
-
-const ReportPageInfo* FindReportPage(const std::wstring& title) {
-  for (const ReportPageInfo& page : ReportPages())
-    if (_wcsicmp(page.title, title.c_str()) == 0) return &page;
-  return nullptr;
 }
 
 Record ColumnEntries(ColumnSet set) {

@@ -66,48 +66,6 @@ TEST(ReportColumnsTest, EveryColumnSetAsTheKeysFillIt) {
   for (const Case& c : cases) EXPECT_EQ(c.columns, Describe(ColumnEntries(c.set))) << c.columns;
 }
 
-TEST(ReportColumnsTest, EveryPageOfTheTable) {
-  struct Case {
-    const wchar_t* title;
-    const wchar_t* panel;
-    const wchar_t* list;
-    ReportSide side;
-    const char* key;
-    size_t columns;
-    int style;
-  };
-  const ReportSide S = ReportSide::kSales, P = ReportSide::kPurchase, N = ReportSide::kNone;
-  const Case cases[] = {
-      {L"应收款查询", L"mid_ysqkbg", L"listysqkbg", S, "ysqkbg", 5, 0x12},
-      {L"应付款查询", L"mid_ysqkbg", L"listysqkbg", P, "yfqkbg", 5, 0x12},
-      {L"应收款明细表", L"mid_ysqkmx", L"listysqkmx", S, nullptr, 6, 0x02},
-      {L"应付款明细表", L"mid_ysqkmx", L"listysqkmx", P, nullptr, 6, 0x02},
-      {L"客户对账单", L"mid_ysdzd", L"listysdzd", S, nullptr, 10, 0x02},
-      {L"供应商对账单", L"mid_yfdzd", L"listyfdzd", P, nullptr, 10, 0x02},
-      {L"销售汇总表(商品)", L"mid_xstjbg", L"listxstjbg", S, "xstjbg", 4, 0x12},
-      {L"销售汇总表(客户)", L"mid_xstjbg", L"listxstjbg", S, "xstjbg_kh", 4, 0x12},
-      {L"销售汇总表(业务员)", L"mid_xstjbg", L"listxstjbg", S, "xstjbg_ywy", 4, 0x12},
-      {L"进货汇总表(商品)", L"mid_jhtjbg", L"listjhtjbg", P, "jhtjbg", 4, 0x12},
-      {L"进货汇总表(供应商)", L"mid_jhtjbg", L"listjhtjbg", P, "jhtjbg_gys", 4, 0x12},
-      {L"库存统计表", L"mid_kctjbg", L"listkctjbg", N, "kctjbg", 10, 0},
-      {L"库存预警", L"mid_kcyjbg", L"listkcyjbg", N, "kcyjbg", 7, 0x02},
-      {L"资金统计表", L"mid_zjtjbg", L"listzjtjbg", N, "zjtjbg", 3, 0x12},
-      {L"利润统计表", L"mid_lrtjbg", L"listlrtjbg", N, "lrtjbg", 5, 0x02},
-  };
-  EXPECT_EQ(sizeof(cases) / sizeof(cases[0]), ReportPages().size());
-  for (const Case& c : cases) {
-    const ReportPageInfo* page = FindReportPage(c.title);
-    ASSERT_NE(nullptr, page) << c.title;
-    EXPECT_STREQ(c.panel, page->panel) << c.title;
-    EXPECT_STREQ(c.list, page->list) << c.title;
-    EXPECT_EQ(c.side, page->side) << c.title;
-    EXPECT_STREQ(c.key, page->key) << c.title;
-    EXPECT_EQ(c.columns, ColumnEntries(page->columns).size()) << c.title;
-    EXPECT_EQ(c.style, page->style) << c.title;
-  }
-  EXPECT_EQ(nullptr, FindReportPage(L"销售明细表"));
-}
-
 TEST(ReportColumnsTest, EntriesAfterTheColumns) {
   const DataField condition = ConditionEntry("单据日期>='2014-01-01' ");
   EXPECT_EQ("单据日期>='2014-01-01' ", condition.name);
