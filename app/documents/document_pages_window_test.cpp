@@ -198,8 +198,8 @@ TEST_F(DocumentPagesWindowTest, ATypedBillSurvivesTabSwitches) {
     const std::wstring& entry;
   } steps[] = {
       {"the sales tab clicked", [&] { Click(window.hwnd(), window.Find(L"tab_销售单")); }, sales},
-      {"the next tab", [&] { window.frame().SelectNextTab(); }, purchase},
-      {"the previous tab", [&] { window.frame().SelectPrevTab(); }, sales},
+      {"the next tab", [&] { window.frame().Tabs().SelectNext(); }, purchase},
+      {"the previous tab", [&] { window.frame().Tabs().SelectPrev(); }, sales},
       {"the history (as 销售明细表 shows it), then the tab",
        [&] {
          Click(window.hwnd(), window.Find(L"xsd_view_his_list"));

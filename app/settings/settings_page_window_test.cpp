@@ -134,7 +134,7 @@ TEST(SettingsAccess, OnlyTheOwnerOpensThePage) {
           break;
       }
       const bool owner = std::string(account) == "老板";
-      const std::vector<SkinUI::CUIString> tabs = main.frame().GetOpenTabs();
+      const std::vector<SkinUI::CUIString> tabs = main.frame().Tabs().OpenTabs();
       EXPECT_EQ(owner, main.Find(L"mid_xtsz")->IsVisible()) << account << " way " << way;
       // The home tab is open from the start; the settings tab joins it for the owner.
       ASSERT_EQ(owner ? 2u : 1u, tabs.size()) << account << " way " << way;

@@ -70,11 +70,11 @@ void OpenEntryPage(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*,
 void ScrollSideBar(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.ScrollSideBar(); }
 
 void CloseNamedTab(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, const wchar_t*) {
-  frame.CloseTab(PageOf(sender));
+  frame.Tabs().Close(PageOf(sender));
 }
 
-void PrevTab(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.SelectPrevTab(); }
-void NextTab(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.SelectNextTab(); }
+void PrevTab(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.Tabs().SelectPrev(); }
+void NextTab(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.Tabs().SelectNext(); }
 
 void Report(MainFrame& frame, SkinUI::CControlUI&, const wchar_t* page, const wchar_t*) { frame.OpenReportPage(page); }
 

@@ -304,7 +304,7 @@ TEST(ClickRoutes, RowButtonsRenumberAndAskThePageOfTheirList) {
     EXPECT_EQ(std::vector<std::wstring>{}, shelltest::MessageBoxRecorder::Boxes());
   }
   bool productTab = false;
-  for (const SkinUI::CUIString& tab : main.frame().GetOpenTabs()) productTab = productTab || tab == L"商品";
+  for (const SkinUI::CUIString& tab : main.frame().Tabs().OpenTabs()) productTab = productTab || tab == L"商品";
   EXPECT_TRUE(productTab);
   EXPECT_EQ(2, items->GetCount());
 }

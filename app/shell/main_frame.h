@@ -28,6 +28,7 @@
 #include "catalog_cache.h"
 #include "plugin_api.h"
 #include "row_actions.h"
+#include "tab_strip.h"
 #include "tray_clicks.h"
 #include "tray_icon.h"
 #include "core/ui_string.h"
@@ -139,16 +140,8 @@ class MainFrame : public DllApiInterface,
   // Shows the window again from the tray.
   void RestoreFromTray();
 
-  // Tabs, panels and the page router. The open tabs are read and written on the
-  // window's thread alone (its messages, timers and the plug-ins it calls), so they
-  // take no lock.
-  // Selects the page's tab, made first (closable or not) when the page has none.
-  // False when there is no tab: a layout without the strip, or no memory for its
-  // controls. The callers show their panel either way; the tab only names it.
-  bool AddTab(const SkinUI::CUIString& page, bool closable);
-  void CloseTab(const SkinUI::CUIString& page);
-  void SelectPrevTab();
-  void SelectNextTab();
+  // The tab strip, panels and the page router.
+  TabStrip& Tabs() { return m_tabs; }
   void CollectMidPanels();
   void ShowMidPanel(const SkinUI::CUIString& panel);
   void ShowReportBanner(bool visible);
@@ -158,8 +151,6 @@ class MainFrame : public DllApiInterface,
   bool MayOpenPage(const SkinUI::CUIString& page);
   // The report page of that name.
   void OpenReportPage(const SkinUI::CUIString& page);
-  // The open tabs' pages, in the strip's order.
-  std::vector<SkinUI::CUIString> GetOpenTabs();
 
   // Menus and account commands.
   void ShowHelpMenu();
@@ -235,15 +226,11 @@ class MainFrame : public DllApiInterface,
  private:
   void OnClick(SkinUI::TNotifyUI& msg) override;
   void OnClickMore(SkinUI::TNotifyUI& msg);
-  void SelectNeighbourTab(int step);
-  // Shows the run of whole tabs that fits the strip and holds the selected one.
-  void ScrollTabsToSelected();
   bool OfferToPlugins(SkinUI::TNotifyUI& msg);
   void OfferPickerResult(pagekit::PickerResult result);
   // False when the layout lacks the setting, which ends the start-up early.
   bool ApplyCloseSetting();
   void ShowMaxRestoreButtons(bool maximised);
-  void OnTabHoverTimer();
   void OnSelectCellTimer();
 
   SkinUI::CWndShadow m_shadow;
@@ -251,7 +238,6 @@ class MainFrame : public DllApiInterface,
   SkinUI::CControlUI* m_castWaves[3] = {nullptr, nullptr, nullptr};
   std::vector<SkinUI::CControlUI*> m_panels;
   pagekit::CatalogCache m_catalog;
-  std::map<int, SkinUI::CUIString> m_openTabs;
   TrayIcon m_tray;
   HICON m_trayIcon = nullptr;
   TrayClicks m_trayClicks{m_tray,
@@ -266,13 +252,11 @@ class MainFrame : public DllApiInterface,
   StartupOutcome m_startup = StartupOutcome::kNotStarted;
   int m_broadcastStep = -1;
   bool m_broadcastTicking = false;
-  // The close button of the tab under the cursor, by name: closing the tab frees
-  // the button.
-  SkinUI::CUIString m_hoveredTabClose;
 
   std::vector<GridBarItem> m_moduleLists[kModuleListCount];
 
   pagekit::PaintManagerFields m_fields{m_PaintManager};
+  TabStrip m_tabs{m_PaintManager, [this](const SkinUI::CUIString& page) { ShowPage(page); }};
   pagekit::PageRegistry m_pages = pagekit::PageRegistry::FromRegisteredFactories();
 };
 

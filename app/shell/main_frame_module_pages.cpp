@@ -12,13 +12,13 @@ namespace shell {
 void MainFrame::OpenPage(const SkinUI::CUIString& name) { ShowPage(name); }
 
 void MainFrame::OpenHomePage() {
-  AddTab(L"首页", false);
+  m_tabs.Add(L"首页", false);
   ShowMidPanel(L"mid_dpgl");
 }
 
 void MainFrame::OpenTilePage(ModuleList list) {
   const ModulePlace& place = PlaceOf(list);
-  AddTab(place.page, true);
+  m_tabs.Add(place.page, true);
   ShowMidPanel(place.panel);
   auto* grid = FindContainer(m_PaintManager, place.container);
   if (grid == nullptr) return;
@@ -33,7 +33,7 @@ void MainFrame::OpenTilePage(ModuleList list) {
 
 void MainFrame::OpenReportCentre() {
   const ModuleList lists[] = {kModuleReportSales, kModuleReportBuying, kModuleReportStock, kModuleReportFunds};
-  AddTab(PlaceOf(lists[0]).page, true);
+  m_tabs.Add(PlaceOf(lists[0]).page, true);
   ShowMidPanel(PlaceOf(lists[0]).panel);
   for (ModuleList list : lists) {
     SkinUI::CBarListUI* bar = FindBarList(m_PaintManager, PlaceOf(list).container);
@@ -45,7 +45,7 @@ void MainFrame::OpenReportCentre() {
 }
 
 void MainFrame::OpenShopPage() {
-  AddTab(L"网店管理", true);
+  m_tabs.Add(L"网店管理", true);
   ShowMidPanel(L"mid_wdgl");
   SkinUI::CBarListUI* list = FindBarList(m_PaintManager, L"listwdgl");
   // Built once: a later opening finds the entry the user chose still chosen.

@@ -51,8 +51,8 @@ TEST(ModulePages, TheHomePageIsOpenAtStartUpAndCannotBeClosed) {
     MessageBoxRecorder boxes;
     main.frame().ShowPage(L"基础资料");
     main.frame().ShowPage(L"网店管理");
-    main.frame().CloseTab(L"网店管理");
-    main.frame().CloseTab(L"基础资料");
+    main.frame().Tabs().Close(L"网店管理");
+    main.frame().Tabs().Close(L"基础资料");
     EXPECT_EQ(L"[首页]", TabStrip(main.frame())) << account;
     EXPECT_EQ(L"mid_dpgl", VisiblePanels(main.frame())) << account;
     EXPECT_TRUE(MessageBoxRecorder::Boxes().empty()) << account;

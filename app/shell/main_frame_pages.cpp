@@ -1,6 +1,6 @@
-// MainFrame as the pages' host: their tab and panel, the page router by name, the
-// data object, the session and the side; and the offer of what the frame's own
-// rows leave (clicks, list and option notifications, edits, picker results) to the
+// MainFrame as the pages' host: their tab and panel (one panel of "mid_layout"
+// shown at a time), the page router by name, the data object, the session and the
+// side; and the offer of what the frame's own rows leave (clicks, list and option notifications, edits, picker results) to the
 // registered pages, which take what is theirs.
 #include "main_frame.h"
 
@@ -18,8 +18,24 @@
 namespace shell {
 
 void MainFrame::OpenPageTab(const std::wstring& tab, const std::wstring& panel, bool closable) {
-  AddTab(tab.c_str(), closable);
+  m_tabs.Add(tab.c_str(), closable);
   ShowMidPanel(panel.c_str());
+}
+
+void MainFrame::CollectMidPanels() {
+  SkinUI::CContainerUI* panels = FindContainer(m_PaintManager, L"mid_layout");
+  if (panels == nullptr) return;
+  for (int i = 0; i < panels->GetCount(); ++i) m_panels.push_back(panels->GetItemAt(i));
+}
+
+void MainFrame::ShowMidPanel(const SkinUI::CUIString& panel) {
+  for (SkinUI::CControlUI* control : m_panels) control->SetVisible(control->GetName() == panel);
+}
+
+void MainFrame::ShowReportBanner(bool visible) {
+  if (SkinUI::CControlUI* banner = m_PaintManager.FindControl(L"baobiao0")) banner->SetVisible(visible);
+  if (SkinUI::CControlUI* adv = m_PaintManager.FindControl(L"adv0")) adv->SetVisible(false);
+  if (SkinUI::CControlUI* adv = m_PaintManager.FindControl(L"adv1")) adv->SetVisible(false);
 }
 
 void MainFrame::OpenPageByName(const std::wstring& page) { ShowPage(page.c_str()); }

@@ -32,7 +32,7 @@ void MainFrame::OnTimer(UINT_PTR id) {
       OnSelectCellTimer();
       break;
     case kTimerTabHover:
-      OnTabHoverTimer();
+      m_tabs.OnHoverTimer();
       break;
     default:
       break;
@@ -48,37 +48,6 @@ void MainFrame::OnSelectCellTimer() {
   edit->SetBkColor(0xFFFFFFFF);
   edit->SetSelAll();
   edit->SetBkImage(L"file='rich_edit.png' corner='2,2,2,2'");
-}
-
-void MainFrame::OnTabHoverTimer() {
-  POINT cursor;
-  ::GetCursorPos(&cursor);
-  ::ScreenToClient(m_hWnd, &cursor);
-  SkinUI::CControlUI* under = m_PaintManager.FindControl(cursor);
-  SkinUI::CControlUI* close = nullptr;
-  SkinUI::CUIString closeName;
-  if (under != nullptr) {
-    const SkinUI::CUIString name = under->GetName();
-    if (_wcsnicmp(name.GetData(), L"tab_", 4) == 0) {
-      closeName = SkinUI::CUIString(L"tab_close_") + name.Mid(4);
-      close = m_PaintManager.FindControl(closeName.GetData());
-      if (close == nullptr || closeName == m_hoveredTabClose) return;
-    }
-  }
-  auto send = [](SkinUI::CControlUI* control, int type) {
-    SkinUI::TEventUI event = {};
-    event.type = type;
-    event.sender = control;
-    event.timestamp = ::GetTickCount();
-    control->DoEvent(event);
-  };
-  if (close != nullptr) send(close, SkinUI::UIEV_MOUSE_ENTER);
-  // Looked up again: the button remembered may have gone with its tab.
-  if (!m_hoveredTabClose.IsEmpty()) {
-    if (SkinUI::CControlUI* previous = m_PaintManager.FindControl(m_hoveredTabClose.GetData()))
-      send(previous, SkinUI::UIEV_MOUSE_LEAVE);
-  }
-  m_hoveredTabClose = close != nullptr ? closeName : SkinUI::CUIString();
 }
 
 void MainFrame::ShowMaxRestoreButtons(bool maximised) {

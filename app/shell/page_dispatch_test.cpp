@@ -137,7 +137,7 @@ TEST(PageDispatch, RouterRowsBeforeThePagesThenThePlugins) {
       {L"没有这一页", nullptr, L"没有这一页|功能开发中,敬请期待", 0, L""},
   };
   for (const Case& c : cases) {
-    for (const SkinUI::CUIString& tab : main.frame().GetOpenTabs()) main.frame().CloseTab(tab);
+    for (const SkinUI::CUIString& tab : main.frame().Tabs().OpenTabs()) main.frame().Tabs().Close(tab);
     page.opened.clear();
     main.frame().m_bPurchaseSide = 0;
     MessageBoxRecorder boxes;
@@ -149,7 +149,7 @@ TEST(PageDispatch, RouterRowsBeforeThePagesThenThePlugins) {
         << c.name;
     EXPECT_EQ(c.side, main.frame().m_bPurchaseSide) << c.name;
     std::wstring tabs;
-    for (const SkinUI::CUIString& tab : main.frame().GetOpenTabs())
+    for (const SkinUI::CUIString& tab : main.frame().Tabs().OpenTabs())
       tabs += (tabs.empty() ? L"" : L",") + std::wstring(tab.GetData());
     EXPECT_EQ(c.tabs, tabs) << c.name;
   }
@@ -245,7 +245,7 @@ TEST(PageDispatch, TheFrameIsThePagesHost) {
   host.SetSide(pagekit::PageSide::kPurchase);
   EXPECT_EQ(1, main.frame().m_bPurchaseSide);
   host.OpenPageTab(L"测试页", L"mid_jczl", true);
-  EXPECT_EQ(SkinUI::CUIString(L"测试页"), main.frame().GetOpenTabs().back());
+  EXPECT_EQ(SkinUI::CUIString(L"测试页"), main.frame().Tabs().OpenTabs().back());
   EXPECT_TRUE(host.Fields().Visible(L"mid_jczl"));
   EXPECT_FALSE(host.Fields().Visible(L"mid_dpgl"));
   EXPECT_TRUE(host.Fields().SetText(L"user_name", L"别人"));

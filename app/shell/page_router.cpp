@@ -166,7 +166,7 @@ bool MainFrame::OpenPluginPage(const SkinUI::CUIString& pageName) {
   const std::string tile = AnsiFromWide(pageName.GetData());
   for (const PluginEntry& plugin : g_plugins) {
     if (plugin.object == nullptr || plugin.tileName != tile) continue;
-    AddTab(pageName, true);
+    m_tabs.Add(pageName, true);
     ShowMidPanel((L"mid_" + WideFromAnsi(plugin.object->GetName())).c_str());
     return true;
   }

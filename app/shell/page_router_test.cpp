@@ -81,7 +81,7 @@ TEST(PageRouter, PageNamesAsATable) {
       {L"首页", nullptr, kSideUnset, L"首页", L"mid_dpgl"},
   };
   for (const Case& c : cases) {
-    for (const SkinUI::CUIString& tab : main.frame().GetOpenTabs()) main.frame().CloseTab(tab);
+    for (const SkinUI::CUIString& tab : main.frame().Tabs().OpenTabs()) main.frame().Tabs().Close(tab);
     main.frame().ShowReportBanner(false);
     for (const BYTE before : {BYTE(0), BYTE(1)}) {
       main.frame().m_bPurchaseSide = before;
@@ -96,7 +96,7 @@ TEST(PageRouter, PageNamesAsATable) {
       }
       EXPECT_EQ(c.side == kSideUnset ? before : c.side, main.frame().m_bPurchaseSide) << c.page;
       std::wstring tabs;
-      for (const SkinUI::CUIString& tab : main.frame().GetOpenTabs())
+      for (const SkinUI::CUIString& tab : main.frame().Tabs().OpenTabs())
         tabs += (tabs.empty() ? L"" : L",") + std::wstring(tab.GetData());
       EXPECT_EQ(c.tabs, tabs) << c.page;
       if (c.shown != nullptr) {

@@ -39,7 +39,7 @@ inline std::vector<std::wstring> TileNames(SkinUI::CControlUI* grid) {
 // "首页,[基础资料]": the open tabs in the map's order, the selected one in brackets.
 inline std::wstring TabStrip(shell::MainFrame& frame) {
   std::wstring strip;
-  for (const SkinUI::CUIString& page : frame.GetOpenTabs()) {
+  for (const SkinUI::CUIString& page : frame.Tabs().OpenTabs()) {
     SkinUI::COptionUI* tab = shell::FindOption(*frame.GetPaintManager(), (SkinUI::CUIString(L"tab_") + page).GetData());
     if (!strip.empty()) strip += L",";
     strip += tab != nullptr && tab->IsSelected() ? L"[" + std::wstring(page.GetData()) + L"]" : page.GetData();

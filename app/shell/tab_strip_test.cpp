@@ -1,7 +1,9 @@
-// The tab strip under sequences of opening, closing and stepping: the strip's
-// order, the one selected tab and the panel shown. The pages are plug-in pages,
-// which open a tab and show their own panel through the router. Closing the tab
-// under the hovering cursor.
+// The tab strip: which tab a step or a closed tab leaves selected and which run of
+// tabs fits the strip, as arithmetic without a window; then the strip of a main
+// window under sequences of opening, closing and stepping (the strip's order, the
+// one selected tab and the panel shown; the pages are plug-in pages, which open a
+// tab and show their own panel through the router), and closing the tab under the
+// hovering cursor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +11,63 @@
 
 #include "controls/button.h"
 #include "controls/option.h"
+#include "tab_strip.h"
 #include "test_support/shell_doubles.h"
 #include "text_conversion.h"
 
 namespace {
+
+TEST(TabStripLogic, StepsAndTheTabThatTakesOverAClosedOne) {
+  struct Case {
+    const char* name;
+    int selected, step, count, neighbour;
+  } steps[] = {
+      {"previous of the middle", 1, -1, 3, 0},    {"next of the middle", 1, 1, 3, 2},
+      {"previous of the leftmost", 0, -1, 3, -1}, {"next of the rightmost", 2, 1, 3, -1},
+      {"nothing selected", -1, 1, 3, -1},         {"one tab", 0, 1, 1, -1},
+  };
+  for (const Case& c : steps) EXPECT_EQ(c.neighbour, shell::NeighbourTab(c.selected, c.step, c.count)) << c.name;
+
+  struct Closed {
+    const char* name;
+    int closed, countBefore, successor;
+  } closes[] = {
+      {"the middle: its right takes over", 1, 3, 1},
+      {"the leftmost: its right", 0, 3, 0},
+      {"the rightmost: the one now last", 2, 3, 1},
+      {"the only tab: none", 0, 1, -1},
+  };
+  for (const Closed& c : closes) EXPECT_EQ(c.successor, shell::SuccessorTab(c.closed, c.countBefore)) << c.name;
+}
+
+// Tabs of 102 pixels, 2 apart, in a strip of room for three (310) unless said.
+TEST(TabStripLogic, TheRunOfWholeTabsThatFitsAndHoldsTheSelectedOne) {
+  struct Case {
+    const char* name;
+    int room, tabs, shownFirst, selected;
+    int first, count;
+  } cases[] = {
+      {"fewer tabs than room: all from the first", 310, 2, 0, 1, 0, 3},
+      {"the selected inside the run: the run stays", 310, 6, 2, 3, 2, 3},
+      {"the selected right of the run: moved just far enough", 310, 6, 0, 4, 2, 3},
+      {"the selected left of the run: it starts the run", 310, 6, 3, 1, 1, 3},
+      {"no room unused at the end after a close", 310, 4, 3, 3, 1, 3},
+      {"nothing shown yet: from the first", 310, 6, -1, 1, 0, 3},
+      {"nothing selected: the run stays", 310, 6, 2, -1, 2, 3},
+      {"narrower than one tab: still one", 50, 4, 0, 2, 2, 1},
+      {"exactly room for two with the padding between", 206, 4, 0, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    shell::TabRun run{-9, -9};
+    ASSERT_TRUE(shell::FitTabRun(c.room, 2, 102, c.tabs, c.shownFirst, c.selected, &run)) << c.name;
+    EXPECT_EQ(c.first, run.first) << c.name;
+    EXPECT_EQ(c.count, run.count) << c.name;
+  }
+  shell::TabRun run{-9, -9};
+  EXPECT_FALSE(shell::FitTabRun(0, 2, 102, 4, 0, 1, &run)) << "not laid out: no width";
+  EXPECT_FALSE(shell::FitTabRun(310, 2, 0, 4, 0, 1, &run)) << "no tab with a width";
+  EXPECT_EQ(-9, run.first);
+}
 
 using shelltest::MainWindow;
 using shelltest::MessageBoxRecorder;
@@ -41,7 +96,7 @@ class TabsTest : public ::testing::Test {
       strip += option != nullptr && option->IsSelected() ? L"[" + std::wstring(page.GetData()) + L"]" : page.GetData();
     }
     std::vector<std::wstring> open;
-    for (const SkinUI::CUIString& page : main_.frame().GetOpenTabs()) open.push_back(page.GetData());
+    for (const SkinUI::CUIString& page : main_.frame().Tabs().OpenTabs()) open.push_back(page.GetData());
     EXPECT_EQ(pages, open) << "strip and map agree";
     return strip;
   }
@@ -89,7 +144,7 @@ TEST_F(TabsTest, SequencesOfOpeningClosingAndStepping) {
   };
   MessageBoxRecorder boxes;
   for (const Case& c : cases) {
-    for (const SkinUI::CUIString& page : main_.frame().GetOpenTabs()) main_.frame().CloseTab(page);
+    for (const SkinUI::CUIString& page : main_.frame().Tabs().OpenTabs()) main_.frame().Tabs().Close(page);
     for (const std::wstring& step : c.steps) {
       const SkinUI::CUIString page = step.substr(1).c_str();
       switch (step[0]) {
@@ -97,13 +152,13 @@ TEST_F(TabsTest, SequencesOfOpeningClosingAndStepping) {
           main_.frame().ShowPage(page);
           break;
         case L'-':
-          main_.frame().CloseTab(page);
+          main_.frame().Tabs().Close(page);
           break;
         case L'<':
-          main_.frame().SelectPrevTab();
+          main_.frame().Tabs().SelectPrev();
           break;
         default:
-          main_.frame().SelectNextTab();
+          main_.frame().Tabs().SelectNext();
           break;
       }
     }
@@ -134,8 +189,8 @@ TEST_F(TabsTest, TheButtonsOfTheStripCloseAndStep) {
 }
 
 TEST_F(TabsTest, AnUnclosableTabHasNoCloseButtonAndAMissingStripNoTab) {
-  EXPECT_TRUE(main_.frame().AddTab(L"甲", false));
-  EXPECT_TRUE(main_.frame().AddTab(L"乙", true));
+  EXPECT_TRUE(main_.frame().Tabs().Add(L"甲", false));
+  EXPECT_TRUE(main_.frame().Tabs().Add(L"乙", true));
   EXPECT_FALSE(main_.Find(L"tab_close_甲")->IsVisible());
   EXPECT_TRUE(main_.Find(L"tab_close_乙")->IsVisible());
   EXPECT_EQ(SkinUI::CUIString(L"甲"), main_.Find(L"tab_甲")->GetText());
@@ -158,7 +213,7 @@ TEST_F(TabsTest, TheSelectedTabIsAlwaysShownWhole) {
     SCOPED_TRACE(how);
     shelltest::Pump(30);
     int selected = 0;
-    for (const SkinUI::CUIString& open : main_.frame().GetOpenTabs()) {
+    for (const SkinUI::CUIString& open : main_.frame().Tabs().OpenTabs()) {
       const std::wstring page = open.GetData();
       SkinUI::COptionUI* option = shell::FindOption(*main_.frame().GetPaintManager(), (L"tab_" + page).c_str());
       if (option == nullptr || !option->IsSelected()) continue;
@@ -179,12 +234,12 @@ TEST_F(TabsTest, TheSelectedTabIsAlwaysShownWhole) {
     checkSelected("opening " + shell::AnsiFromWide(page));
   }
   for (int i = 0; i < 8; ++i) {
-    main_.frame().SelectPrevTab();
+    main_.frame().Tabs().SelectPrev();
     checkSelected("stepping back " + std::to_string(i));
   }
   main_.frame().ShowPage(L"备份恢复");
   checkSelected("opened again");
-  main_.frame().CloseTab(L"备份恢复");
+  main_.frame().Tabs().Close(L"备份恢复");
   checkSelected("after closing the last");
 }
 
@@ -207,7 +262,7 @@ TEST_F(TabsTest, ClosingTheTabUnderTheHoveringCursor) {
   };
   hoverOver(L"tab_乙");
   EXPECT_TRUE(hot(L"tab_close_乙"));
-  main_.frame().CloseTab(L"乙");
+  main_.frame().Tabs().Close(L"乙");
   shelltest::Pump(50);  // the closed tab's controls are freed now
   ASSERT_EQ(nullptr, main_.Find(L"tab_close_乙"));
   ::SendMessageW(main_.hwnd(), WM_TIMER, shell::kTimerTabHover, 0);
