@@ -112,7 +112,7 @@ void MainFrame::InitWindow() {
   if (m_castWaves[0] && m_castWaves[1] && m_castWaves[2]) ::SetTimer(m_hWnd, kTimerBroadcast, 500, nullptr);
   ::SetTimer(m_hWnd, kTimerTabHover, 300, nullptr);
 
-  BuildHomeTiles();
+  m_tiles.BuildHomeTiles();
   if (SkinUI::CControlUI* settings = m_PaintManager.FindControl(L"xtsz")) {
     if (!m_session.owner) settings->SetVisible(false);
   }
@@ -124,7 +124,7 @@ void MainFrame::InitWindow() {
   // A layout without the close-button setting gets no plug-in pages and no report tiles.
   if (!ApplyCloseSetting()) return;
   BuildPluginPages();
-  FillReportTiles();
+  m_tiles.FillReportTiles();
   ShowPage(L"首页");
   TraceStartup("start-up sequence done");
 }

@@ -29,6 +29,7 @@
 #include "plugin_api.h"
 #include "row_actions.h"
 #include "tab_strip.h"
+#include "tile_pages.h"
 #include "tray_clicks.h"
 #include "tray_icon.h"
 #include "core/ui_string.h"
@@ -144,7 +145,6 @@ class MainFrame : public DllApiInterface,
   TabStrip& Tabs() { return m_tabs; }
   void CollectMidPanels();
   void ShowMidPanel(const SkinUI::CUIString& panel);
-  void ShowReportBanner(bool visible);
   void ShowPage(const SkinUI::CUIString& page);
   // False for a page that only the owner opens, when the clerk is logged in and
   // has no shortcut to it.
@@ -171,9 +171,6 @@ class MainFrame : public DllApiInterface,
   void OnCellKillFocus(SkinUI::TNotifyUI& msg);
   // False when the list has no menu of the frame's.
   bool ShowListContextMenu(const SkinUI::CUIString& listName);
-  void OnBarListItemClick(SkinUI::CControlUI* row, const SkinUI::CUIString& listName);
-  // Highlights that row of the shop page's side list and shows its sub-page.
-  void SelectShopEntry(SkinUI::CControlUI* row);
   // Recalculates a bill or order line after one of its cells changed.
   void OnEditTextChanged(SkinUI::CControlUI* cell);
   // A list row double-clicked or activated by Enter.
@@ -188,14 +185,13 @@ class MainFrame : public DllApiInterface,
   // What a picker opened by the main window reads: the data object and the catalog.
   PickerContext Pickers();
 
-  // Tile pages and the side bar. The start-up steps: the home tiles by role, the
-  // stored shortcuts, the plug-in pages (each told "init") and the report tiles.
-  void BuildHomeTiles();
+  // The tile pages: home, module pages, the report centre and the shop page.
+  TilePages& Tiles() { return m_tiles; }
+
+  // The side bar. The start-up steps: the home tiles by role, the stored
+  // shortcuts, the plug-in pages (each told "init") and the report tiles.
   void LoadSideBar();
   void BuildPluginPages();
-  void FillReportTiles();
-  void AddListBarItem(SkinUI::CBarListUI* list, const GridBarItem& item);
-  void AddEasyListBarItem(SkinUI::CBarListUI* list, const GridBarItem& item);
   void AddSideBarItem(const SkinUI::CUIString& name, const SkinUI::CUIString& image, const SkinUI::CUIString& tip,
                       bool store);
   // All: every shortcut; otherwise the selected one. The stored rows go with them.
@@ -205,17 +201,9 @@ class MainFrame : public DllApiInterface,
   void ScrollSideBar();
   // The page of a tile, a shortcut or a tab, through the page router.
   void OpenPage(const SkinUI::CUIString& name);
-  // The module pages' openers: each opens or selects its tab, shows its panel and
-  // rebuilds its tiles or entries. The home tab cannot be closed.
-  void OpenHomePage();
-  void OpenTilePage(ModuleList list);
-  void OpenReportCentre();
-  void OpenShopPage();
   // The plug-in whose tile carries that page name: its tab and panel. False when
   // no plug-in has such a tile.
   bool OpenPluginPage(const SkinUI::CUIString& pageName);
-  // A module list, filled with its fixed rows on first use and kept after.
-  const std::vector<GridBarItem>& ModuleRows(ModuleList list);
 
   BYTE m_bPurchaseSide = 0;
   // Who logged in, as the login answered; empty until then.
@@ -253,20 +241,13 @@ class MainFrame : public DllApiInterface,
   int m_broadcastStep = -1;
   bool m_broadcastTicking = false;
 
-  std::vector<GridBarItem> m_moduleLists[kModuleListCount];
-
   pagekit::PaintManagerFields m_fields{m_PaintManager};
   TabStrip m_tabs{m_PaintManager, [this](const SkinUI::CUIString& page) { ShowPage(page); }};
+  TilePages m_tiles{m_PaintManager, m_session,
+                    [this](const std::wstring& tab, const std::wstring& panel, bool closable) {
+                      OpenPageTab(tab, panel, closable);
+                    }};
   pagekit::PageRegistry m_pages = pagekit::PageRegistry::FromRegisteredFactories();
 };
-
-// The page a side-bar or report entry's "listItemBtn" opens: the name of the
-// entry it belongs to, empty when it belongs to none.
-SkinUI::CUIString ListItemPageName(SkinUI::CControlUI* button);
-
-// A side list of sub-pages (the shop page's): the row takes its entry's highlighted
-// picture from the row selected before, which gets its plain picture back.
-void HighlightSideListEntry(SkinUI::CPaintManagerUI& pm, SkinUI::CBarListUI* list, SkinUI::CControlUI* row,
-                            const std::vector<GridBarItem>& entries);
 
 }  // namespace shell

@@ -70,7 +70,12 @@ void MainFrame::OnItemClick(SkinUI::TNotifyUI& msg) {
       SkinUI::BarListNode* node = nodes != nullptr ? nodes->GetNodeOf(msg.sender) : nullptr;
       if (m_PaintManager.FindControl(L"item_text") != nullptr && node != nullptr && !node->children.empty())
         nodes->ExpandBarListNode(node, !node->expanded);
-      OnBarListItemClick(msg.sender, listName);
+      if (listName == L"listwdgl") {
+        m_tiles.SelectShopEntry(msg.sender);
+      } else {
+        // The side lists of the pages (settings, income and expense items).
+        OfferToPages(pagekit::EventKind::kBarListClick, msg.sender, listName);
+      }
       break;
     }
     case SkinUI::UIEV_RBUTTON_UP:
@@ -94,44 +99,6 @@ bool MainFrame::ShowListContextMenu(const SkinUI::CUIString& listName) {
   ::GetCursorPos(&cursor);
   OpenPopupMenu(m_hWnd, layout, cursor, SkinUI::MENU_ALIGN_DEFAULT);
   return true;
-}
-
-void MainFrame::OnBarListItemClick(SkinUI::CControlUI* row, const SkinUI::CUIString& listName) {
-  if (listName == L"listwdgl") {
-    SelectShopEntry(row);
-  } else {
-    // The side lists of the pages (settings, income and expense items).
-    OfferToPages(pagekit::EventKind::kBarListClick, row, listName);
-  }
-}
-
-// The shop page's side list: the clicked entry takes the highlighted picture from
-// the entry selected before, and the sub-page of its name is the one shown.
-void HighlightSideListEntry(SkinUI::CPaintManagerUI& pm, SkinUI::CBarListUI* list, SkinUI::CControlUI* row,
-                            const std::vector<GridBarItem>& entries) {
-  if (list == nullptr || row == nullptr) return;
-  auto picture = [&](SkinUI::CControlUI* entryRow, bool highlighted) {
-    SkinUI::BarListNode* entry = list->GetNodeOf(entryRow);
-    SkinUI::CControlUI* label = pm.FindSubControlByName(entryRow, L"easy_item_label");
-    if (entry == nullptr || label == nullptr) return;
-    for (const GridBarItem& item : entries) {
-      if (item.name == entry->key) label->SetBkImage((highlighted ? item.image2 : item.image).GetData());
-    }
-  };
-  SkinUI::CControlUI* previous = list->GetCurSel() >= 0 ? list->GetItemAt(list->GetCurSel()) : nullptr;
-  if (previous != nullptr && previous != row) picture(previous, false);
-  picture(row, true);
-}
-
-void MainFrame::SelectShopEntry(SkinUI::CControlUI* row) {
-  SkinUI::CBarListUI* list = FindBarList(m_PaintManager, L"listwdgl");
-  SkinUI::BarListNode* node = list != nullptr && row != nullptr ? list->GetNodeOf(row) : nullptr;
-  if (node == nullptr) return;
-  HighlightSideListEntry(m_PaintManager, list, row, ShopEntries());
-  if (SkinUI::CContainerUI* area = FindContainer(m_PaintManager, L"layout_wdgl")) {
-    const SkinUI::CUIString shown = SkinUI::CUIString(L"layout_wdgl_") + node->key;
-    for (int i = 0; i < area->GetCount(); ++i) area->GetItemAt(i)->SetVisible(area->GetItemAt(i)->GetName() == shown);
-  }
 }
 
 void MainFrame::OnCellSetFocus(SkinUI::TNotifyUI& msg) {

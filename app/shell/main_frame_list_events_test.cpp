@@ -70,7 +70,7 @@ TEST(ListEvents, TheShopListSwitchesItsSubPages) {
   ASSERT_NE(nullptr, list);
   const std::vector<shell::GridBarItem> entries = shell::ShopEntries();
   if (list->GetCount() == 0) {
-    for (const shell::GridBarItem& item : entries) main.frame().AddEasyListBarItem(list, item);
+    for (const shell::GridBarItem& item : entries) shell::AddEasyListBarItem(list, item);
   }
   ASSERT_EQ(static_cast<int>(entries.size()), list->GetCount());
   shelltest::Pump(100);

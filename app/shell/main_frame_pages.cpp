@@ -32,11 +32,7 @@ void MainFrame::ShowMidPanel(const SkinUI::CUIString& panel) {
   for (SkinUI::CControlUI* control : m_panels) control->SetVisible(control->GetName() == panel);
 }
 
-void MainFrame::ShowReportBanner(bool visible) {
-  if (SkinUI::CControlUI* banner = m_PaintManager.FindControl(L"baobiao0")) banner->SetVisible(visible);
-  if (SkinUI::CControlUI* adv = m_PaintManager.FindControl(L"adv0")) adv->SetVisible(false);
-  if (SkinUI::CControlUI* adv = m_PaintManager.FindControl(L"adv1")) adv->SetVisible(false);
-}
+void MainFrame::OpenPage(const SkinUI::CUIString& name) { ShowPage(name); }
 
 void MainFrame::OpenPageByName(const std::wstring& page) { ShowPage(page.c_str()); }
 

@@ -90,14 +90,7 @@ void MainFrame::AddModuleShortcut(const SkinUI::CUIString& name) {
     AddSideBarItem(name, image, name, true);
     return;
   }
-  for (int list = 0; list < kModuleListCount; ++list) {
-    for (const GridBarItem& item : ModuleRows(static_cast<ModuleList>(list))) {
-      if (item.name == name) {
-        AddSideBarItem(name, item.image, item.image2, true);
-        return;
-      }
-    }
-  }
+  if (const GridBarItem* item = m_tiles.FindModuleTile(name)) AddSideBarItem(name, item->image, item->image2, true);
   // A tile of no module (a plug-in's, "短信") has no shortcut picture: nothing is added.
 }
 

@@ -45,7 +45,7 @@ bool RefusedToClerk(MainFrame& frame, const SkinUI::CUIString& page) {
 
 void Nothing(MainFrame&, const SkinUI::CUIString&, const wchar_t*) {}
 
-void ReportBanner(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.ShowReportBanner(true); }
+void ReportBanner(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().ShowReportBanner(true); }
 
 // A registered page of that name, or the box that says it is not built yet.
 void RegisteredPage(MainFrame& frame, const SkinUI::CUIString& page) {
@@ -75,14 +75,14 @@ void PurchaseSummary(MainFrame& frame, const SkinUI::CUIString& page, const wcha
 
 void Report(MainFrame& frame, const SkinUI::CUIString& page, const wchar_t*) { frame.OpenReportPage(page); }
 
-void HomePage(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.OpenHomePage(); }
+void HomePage(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenHomePage(); }
 void BasicDataTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) {
-  frame.OpenTilePage(kModuleBasicData);
+  frame.Tiles().OpenTilePage(kModuleBasicData);
 }
-void TradingTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.OpenTilePage(kModuleTrading); }
-void FundsTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.OpenTilePage(kModuleFunds); }
-void ReportCentre(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.OpenReportCentre(); }
-void ShopPage(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.OpenShopPage(); }
+void TradingTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenTilePage(kModuleTrading); }
+void FundsTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenTilePage(kModuleFunds); }
+void ReportCentre(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenReportCentre(); }
+void ShopPage(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenShopPage(); }
 
 // Names are compared without regard to case, in this order; the first match wins.
 // "资金 " with its trailing blank is the funds tile page, "资金" the cash book.

@@ -82,7 +82,7 @@ TEST(PageRouter, PageNamesAsATable) {
   };
   for (const Case& c : cases) {
     for (const SkinUI::CUIString& tab : main.frame().Tabs().OpenTabs()) main.frame().Tabs().Close(tab);
-    main.frame().ShowReportBanner(false);
+    main.frame().Tiles().ShowReportBanner(false);
     for (const BYTE before : {BYTE(0), BYTE(1)}) {
       main.frame().m_bPurchaseSide = before;
       MessageBoxRecorder boxes;

@@ -1,4 +1,4 @@
-// The module pages through the router, on the main window built from the packed
+// The module pages (tile_pages.h) through the router, on the main window built from the packed
 // skin, for the owner and the clerk: the home page at start-up, the tile pages,
 // the report centre, the shop page and the product page's frame, each with its
 // tab, its one visible panel and its tiles or entries (the product page's owner
@@ -137,7 +137,7 @@ TEST(ModulePages, TheShopPageChoosesItsFirstEntryOnceAndKeepsTheChoice) {
   SkinUI::CBarListUI* list = shell::FindBarList(*main.frame().GetPaintManager(), L"listwdgl");
   EXPECT_EQ(0, list->GetCurSel());
   EXPECT_EQ(L"211111 layout_wdgl_网店信息同步", ShopLook(main));
-  main.frame().OnBarListItemClick(list->GetItemAt(3), L"listwdgl");
+  main.frame().Tiles().SelectShopEntry(list->GetItemAt(3));
   list->SelectItem(3);
   EXPECT_EQ(L"111211 layout_wdgl_退款数据同步", ShopLook(main));
   main.frame().ShowPage(L"首页");

@@ -180,7 +180,7 @@ TEST(Tiles, ReportPanelsGetTheSixReportTilesUpToTheFirstGap) {
   static_cast<SkinUI::CContainerUI*>(second->GetParent())->Remove(second);
   ASSERT_TRUE(PumpUntil([&] { return pm.FindControl(L"listbaobiao2") == nullptr; }));
   third->RemoveAll();
-  main.frame().FillReportTiles();
+  main.frame().Tiles().FillReportTiles();
   EXPECT_EQ(six, EntryNames(shell::FindBarList(pm, L"listbaobiao1")));
   EXPECT_TRUE(EntryNames(third).empty());
 }
