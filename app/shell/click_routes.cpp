@@ -58,7 +58,7 @@ void OpenNamedPage(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*,
 }
 
 void AddShortcut(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, const wchar_t*) {
-  frame.AddModuleShortcut(PageOf(sender));
+  frame.Shortcuts().AddModuleShortcut(PageOf(sender));
 }
 
 // A side-bar or report entry's button opens the page of its entry.
@@ -67,7 +67,7 @@ void OpenEntryPage(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*,
   if (!page.IsEmpty()) frame.OpenPage(page);
 }
 
-void ScrollSideBar(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.ScrollSideBar(); }
+void ScrollSideBar(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.Shortcuts().Scroll(); }
 
 void CloseNamedTab(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, const wchar_t*) {
   frame.Tabs().Close(PageOf(sender));

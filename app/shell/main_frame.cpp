@@ -116,7 +116,7 @@ void MainFrame::InitWindow() {
   if (SkinUI::CControlUI* settings = m_PaintManager.FindControl(L"xtsz")) {
     if (!m_session.owner) settings->SetVisible(false);
   }
-  LoadSideBar();
+  m_sideBar.Load();
 
   if (g_dataObject != nullptr) m_catalog.ReloadCategories(pagekit::CatalogStore(*g_dataObject));
   CollectMidPanels();

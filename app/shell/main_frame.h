@@ -28,6 +28,7 @@
 #include "catalog_cache.h"
 #include "plugin_api.h"
 #include "row_actions.h"
+#include "side_bar.h"
 #include "tab_strip.h"
 #include "tile_pages.h"
 #include "tray_clicks.h"
@@ -146,9 +147,6 @@ class MainFrame : public DllApiInterface,
   void CollectMidPanels();
   void ShowMidPanel(const SkinUI::CUIString& panel);
   void ShowPage(const SkinUI::CUIString& page);
-  // False for a page that only the owner opens, when the clerk is logged in and
-  // has no shortcut to it.
-  bool MayOpenPage(const SkinUI::CUIString& page);
   // The report page of that name.
   void OpenReportPage(const SkinUI::CUIString& page);
 
@@ -188,17 +186,12 @@ class MainFrame : public DllApiInterface,
   // The tile pages: home, module pages, the report centre and the shop page.
   TilePages& Tiles() { return m_tiles; }
 
-  // The side bar. The start-up steps: the home tiles by role, the stored
-  // shortcuts, the plug-in pages (each told "init") and the report tiles.
-  void LoadSideBar();
+  // The side bar's shortcuts.
+  SideBar& Shortcuts() { return m_sideBar; }
+
+  // The start-up steps: the home tiles by role, the stored shortcuts, the plug-in
+  // pages (each told "init") and the report tiles.
   void BuildPluginPages();
-  void AddSideBarItem(const SkinUI::CUIString& name, const SkinUI::CUIString& image, const SkinUI::CUIString& tip,
-                      bool store);
-  // All: every shortcut; otherwise the selected one. The stored rows go with them.
-  void DeleteSideBarItems(bool all);
-  // The "+" of a tile or report entry: its shortcut joins the side bar and is stored.
-  void AddModuleShortcut(const SkinUI::CUIString& name);
-  void ScrollSideBar();
   // The page of a tile, a shortcut or a tab, through the page router.
   void OpenPage(const SkinUI::CUIString& name);
   // The plug-in whose tile carries that page name: its tab and panel. False when
@@ -247,6 +240,8 @@ class MainFrame : public DllApiInterface,
                     [this](const std::wstring& tab, const std::wstring& panel, bool closable) {
                       OpenPageTab(tab, panel, closable);
                     }};
+  SideBar m_sideBar{m_PaintManager, m_session,
+                    [this](const SkinUI::CUIString& name) { return m_tiles.FindModuleTile(name); }};
   pagekit::PageRegistry m_pages = pagekit::PageRegistry::FromRegisteredFactories();
 };
 

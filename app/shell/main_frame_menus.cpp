@@ -30,8 +30,8 @@ void ShowApp(MainFrame& frame) { frame.RestoreFromTray(); }
 void Exit(MainFrame& frame) { frame.ConfirmExit(); }
 void ChangeUser(MainFrame& frame) { frame.ChangeUser(); }
 void SendFeedback(MainFrame& frame) { frame.SendFeedback(); }
-void DeleteShortcut(MainFrame& frame) { frame.DeleteSideBarItems(false); }
-void DeleteAllShortcuts(MainFrame& frame) { frame.DeleteSideBarItems(true); }
+void DeleteShortcut(MainFrame& frame) { frame.Shortcuts().Delete(false); }
+void DeleteAllShortcuts(MainFrame& frame) { frame.Shortcuts().Delete(true); }
 void SettingsPage(MainFrame& frame) { frame.OpenPageByName(L"备份恢复"); }
 void SetPassword(MainFrame& frame) { frame.ShowSetPasswordDialog(); }
 

@@ -114,7 +114,7 @@ bool Reached(MainWindow& main, const Case& c) {
       main.frame().OnMenuCommand(c.click);
       return main.Find(L"mid_xtsz")->IsVisible();
     case Way::kAddShortcut:
-      main.frame().AddModuleShortcut(c.page);
+      main.frame().Shortcuts().AddModuleShortcut(c.page);
       return shell::FindBarList(pm, L"listSideBar")->FindBarListNode(c.page) != nullptr;
   }
   return false;

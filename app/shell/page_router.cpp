@@ -38,7 +38,7 @@ void Say(MainFrame& frame, const SkinUI::CUIString& page, const wchar_t* text) {
 // Every way to a page ends here or in the report opener, so an entry hidden from
 // the clerk cannot be reached by another path (a tab, a plug-in, a report button).
 bool RefusedToClerk(MainFrame& frame, const SkinUI::CUIString& page) {
-  if (frame.MayOpenPage(page)) return false;
+  if (frame.Shortcuts().MayOpenPage(page)) return false;
   Say(frame, page, L"只有老板可以使用此功能");
   return true;
 }
@@ -135,15 +135,6 @@ const PageRoute kPageRoutes[] = {
 };
 
 }  // namespace
-
-bool MainFrame::MayOpenPage(const SkinUI::CUIString& page) {
-  if (m_session.owner || !OwnerOnlyPage(page)) return true;
-  // A shortcut the clerk may see (the owner put it in the side bar) opens its page
-  // for the clerk too, by that shortcut and by the tab it opens.
-  if (!ClerkMaySeeShortcut(page)) return false;
-  SkinUI::CBarListUI* sideBar = FindBarList(m_PaintManager, L"listSideBar");
-  return sideBar != nullptr && sideBar->FindBarListNode(page.GetData()) != nullptr;
-}
 
 void MainFrame::ShowPage(const SkinUI::CUIString& page) {
   if (RefusedToClerk(*this, page)) return;

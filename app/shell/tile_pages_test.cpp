@@ -1,8 +1,7 @@
-// The tiles and the side bar of the main window, built from the packed skin with
-// the real data library: the home tiles by role, the stored shortcuts by role,
-// adding, replacing and deleting shortcuts with their stored rows, the side-bar
-// scroll, the report tiles of the report panels, every picture the tables name,
-// and the drag and fling of the tile grid (GridWndUI).
+// The tiles of the main window, built from the packed skin with the real data
+// library: the home tiles by role, the report tiles of the report panels, every
+// picture the tables name, and the drag and fling of the tile grid (GridWndUI).
+// The side bar's tests: side_bar_test.cpp, in the same program.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,26 +28,6 @@ std::vector<std::wstring> Names(std::initializer_list<const wchar_t*> names) {
   return std::vector<std::wstring>(names.begin(), names.end());
 }
 
-// The stored shortcuts, name|image|tip each.
-std::vector<std::wstring> StoredShortcuts() {
-  std::vector<SideBarItem> items;
-  g_dataObject->GetSideBarItems(&items, nullptr);
-  std::vector<std::wstring> rows;
-  for (const SideBarItem& item : items)
-    rows.push_back(shell::WideFromAnsi(item.name) + L"|" + shell::WideFromAnsi(item.image) + L"|" +
-                   shell::WideFromAnsi(item.tip));
-  return rows;
-}
-
-void Store(std::initializer_list<const char*> names) {
-  g_dataObject->DeleteSideBarItem(nullptr);
-  for (const char* name : names) g_dataObject->AddSideBarItem(name, "AppLogo/8_S.png", name);
-}
-
-SkinUI::CBarListUI* SideBar(MainWindow& main) {
-  return shell::FindBarList(*main.frame().GetPaintManager(), L"listSideBar");
-}
-
 TEST(Tiles, HomeTilesByRole) {
   struct Case {
     const char* account;
@@ -66,101 +45,6 @@ TEST(Tiles, HomeTilesByRole) {
       EXPECT_NE(nullptr, main.Find((L"bar_add_" + tile).c_str())) << c.account;
     }
   }
-}
-
-TEST(Tiles, StoredShortcutsByRole) {
-  Store({"商品", "资金", "销售批发价", "供应商", "进货单", "客户"});
-  const std::vector<std::wstring> stored = StoredShortcuts();
-  struct Case {
-    const char* account;
-    std::vector<std::wstring> shown;
-  } cases[] = {
-      {"老板", Names({L"商品", L"资金", L"销售批发价", L"供应商", L"进货单", L"客户"})},
-      {"营业员", Names({L"商品", L"销售批发价", L"进货单", L"客户"})},
-  };
-  for (const Case& c : cases) {
-    MainWindow main(c.account);
-    EXPECT_EQ(c.shown, EntryNames(SideBar(main))) << c.account;
-    // The stored rows stay as they were, in their order; what the clerk does not
-    // see stays stored.
-    EXPECT_EQ(stored, StoredShortcuts()) << c.account;
-  }
-  // The entry shows its picture and names its page in its tooltip.
-  MainWindow main("老板");
-  SkinUI::CBarListUI* list = SideBar(main);
-  ASSERT_EQ(6, list->GetCount());
-  auto* row = static_cast<SkinUI::CContainerUI*>(list->GetItemAt(2)->GetInterface(L"Container"));
-  SkinUI::CControlUI* button = row->FindSubControl(L"listItemBtn");
-  ASSERT_NE(nullptr, button);
-  EXPECT_STREQ(L"file='AppLogo/8_S.png' dest='6,6,38,38'", button->GetBkImage());
-  EXPECT_EQ(SkinUI::CUIString(L"销售批发价"), button->GetToolTip());
-  EXPECT_EQ(SkinUI::CUIString(L"销售批发价"), shell::ListItemPageName(button));
-  g_dataObject->DeleteSideBarItem(nullptr);
-}
-
-TEST(Tiles, AddingAShortcutTakesItsPictureAndIsStoredOnce) {
-  struct Case {
-    const wchar_t* name;
-    const wchar_t* stored;  // null: nothing added
-  } cases[] = {
-      {L"销售单", L"销售单|AppLogo/4_S.png|销售单"},
-      {L"资金", L"资金|AppLogo/1_S.png|资金"},
-      {L"商品类别", L"商品类别|AppLogo/Icon_基础资料_商品类别.png|"},
-      {L"其它收支", L"其它收支|AppLogo/Icon_资金_其它收支.png|"},
-      {L"应收款查询", L"应收款查询|AppLogo/Icon_首页_报表中心_应收欠款报告.png|"},
-      {L"进货汇总表(供应商)", L"进货汇总表(供应商)|AppLogo/Icon_首页_报表中心_进货汇总表_供应商.png|"},
-      {L"短信", nullptr},
-  };
-  for (const Case& c : cases) {
-    g_dataObject->DeleteSideBarItem(nullptr);
-    MainWindow main("老板");
-    main.frame().AddModuleShortcut(c.name);
-    main.frame().AddModuleShortcut(c.name);
-    if (c.stored == nullptr) {
-      EXPECT_TRUE(EntryNames(SideBar(main)).empty()) << c.name;
-      EXPECT_TRUE(StoredShortcuts().empty()) << c.name;
-      continue;
-    }
-    EXPECT_EQ(Names({c.name}), EntryNames(SideBar(main))) << "no duplicate; " << c.name;
-    EXPECT_EQ(Names({c.stored}), StoredShortcuts()) << c.name;
-  }
-  g_dataObject->DeleteSideBarItem(nullptr);
-}
-
-TEST(Tiles, DeletingOneOrAllShortcutsRemovesTheStoredRows) {
-  Store({"商品", "客户", "进货单"});
-  MainWindow main("老板");
-  SkinUI::CBarListUI* list = SideBar(main);
-  ASSERT_EQ(3, list->GetCount());
-  // Nothing selected: nothing goes.
-  main.frame().DeleteSideBarItems(false);
-  EXPECT_EQ(3u, StoredShortcuts().size());
-  list->SelectItem(1);
-  main.frame().DeleteSideBarItems(false);
-  EXPECT_EQ(Names({L"商品", L"进货单"}), EntryNames(list));
-  EXPECT_EQ(Names({L"商品|AppLogo/8_S.png|商品", L"进货单|AppLogo/8_S.png|进货单"}), StoredShortcuts());
-  main.frame().DeleteSideBarItems(true);
-  EXPECT_TRUE(EntryNames(list).empty());
-  EXPECT_TRUE(StoredShortcuts().empty());
-}
-
-TEST(Tiles, SideBarScrollStepsDownAndBackToTheTop) {
-  g_dataObject->DeleteSideBarItem(nullptr);
-  for (int i = 0; i < 20; ++i)
-    g_dataObject->AddSideBarItem(("商品" + std::to_string(i)).c_str(), "AppLogo/8_S.png", "");
-  MainWindow main("老板");
-  main.Show();
-  SkinUI::CBarListUI* list = SideBar(main);
-  const int range = list->GetScrollRange().cy;
-  ASSERT_GT(range, 10) << "twenty shortcuts overflow the side bar";
-  std::vector<int> seen;
-  for (int step = 0; step <= range / 10 + 1; ++step) {
-    main.frame().ScrollSideBar();
-    seen.push_back(list->GetScrollPos().cy);
-  }
-  for (size_t i = 0; i + 1 < seen.size(); ++i) EXPECT_EQ(std::min(10 * static_cast<int>(i + 1), range), seen[i]);
-  EXPECT_EQ(0, seen.back()) << "past the end it starts again at the top";
-  g_dataObject->DeleteSideBarItem(nullptr);
 }
 
 TEST(Tiles, ReportPanelsGetTheSixReportTilesUpToTheFirstGap) {

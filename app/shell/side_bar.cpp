@@ -1,31 +1,57 @@
-// MainFrame's side bar: the user's shortcuts in "listSideBar", loaded from the
-// data object at start-up (the clerk sees four kinds only), added from the "+"
-// of any tile or report entry, deleted one or all, and scrolled by its button.
-#include "main_frame.h"
+// The side bar's shortcuts: which the user sees, adding, replacing, deleting and
+// storing them, and its scroll button.
+#include "side_bar.h"
 
+#include <string>
+#include <utility>
+
+#include "control_lookup.h"
 #include "core/container_ui.h"
 #include "library_binding.h"
 #include "text_conversion.h"
 
 namespace shell {
 
-void MainFrame::LoadSideBar() {
+std::vector<Shortcut> ShortcutsShownTo(bool owner, const std::vector<Shortcut>& stored) {
+  std::vector<Shortcut> shown;
+  for (const Shortcut& shortcut : stored) {
+    if (owner || ClerkMaySeeShortcut(shortcut.name)) shown.push_back(shortcut);
+  }
+  return shown;
+}
+
+int NextSideBarScroll(int pos, int range) { return pos >= range ? 0 : pos + 10; }
+
+bool MayOpenPageAs(bool owner, const SkinUI::CUIString& page, bool inSideBar) {
+  if (owner || !OwnerOnlyPage(page)) return true;
+  // A shortcut the clerk may see (the owner put it in the side bar) opens its page
+  // for the clerk too, by that shortcut and by the tab it opens.
+  return ClerkMaySeeShortcut(page) && inSideBar;
+}
+
+SideBar::SideBar(SkinUI::CPaintManagerUI& pm, const pagekit::Session& session, FindModuleTile findModuleTile)
+    : m_pm(pm), m_session(session), m_findModuleTile(std::move(findModuleTile)) {}
+
+SkinUI::CBarListUI* SideBar::List() { return FindBarList(m_pm, L"listSideBar"); }
+
+void SideBar::Load() {
   if (g_dataObject == nullptr) return;
   std::vector<SideBarItem> items;
   g_dataObject->GetSideBarItems(&items, nullptr);
+  std::vector<Shortcut> stored;
   for (const SideBarItem& item : items) {
-    const SkinUI::CUIString name = WideFromAnsi(item.name).c_str();
-    if (!m_session.owner && !ClerkMaySeeShortcut(name)) continue;
-    // Already stored: writing it back would only move it to the end of the stored
-    // order, behind the shortcuts a clerk does not see.
-    AddSideBarItem(name, WideFromAnsi(item.image).c_str(), WideFromAnsi(item.tip).c_str(), false);
+    stored.push_back(Shortcut{WideFromAnsi(item.name).c_str(), WideFromAnsi(item.image).c_str(),
+                              WideFromAnsi(item.tip).c_str()});
   }
+  // Already stored: writing them back would only move them to the end of the
+  // stored order, behind the shortcuts a clerk does not see.
+  for (const Shortcut& shortcut : ShortcutsShownTo(m_session.owner, stored))
+    Add(shortcut.name, shortcut.image, shortcut.tip, false);
 }
 
-void MainFrame::AddSideBarItem(const SkinUI::CUIString& name, const SkinUI::CUIString& image,
-                               const SkinUI::CUIString& tip, bool store) {
-  if (SkinUI::CBarListUI* list = FindBarList(m_PaintManager, L"listSideBar")) {
-    // A shortcut that is there already is replaced, never doubled.
+void SideBar::Add(const SkinUI::CUIString& name, const SkinUI::CUIString& image, const SkinUI::CUIString& tip,
+                  bool store) {
+  if (SkinUI::CBarListUI* list = List()) {
     if (SkinUI::BarListNode* old = list->FindBarListNode(name.GetData())) list->RemoveDataListNode(old);
     SkinUI::BarListItemInfo info;
     info.text = name;
@@ -52,8 +78,8 @@ void MainFrame::AddSideBarItem(const SkinUI::CUIString& name, const SkinUI::CUIS
   }
 }
 
-void MainFrame::DeleteSideBarItems(bool all) {
-  SkinUI::CBarListUI* list = FindBarList(m_PaintManager, L"listSideBar");
+void SideBar::Delete(bool all) {
+  SkinUI::CBarListUI* list = List();
   if (all && !m_session.owner) {
     // The clerk's side bar shows only some of the stored shortcuts: "all" are the
     // ones shown; the owner's others stay stored.
@@ -82,25 +108,29 @@ void MainFrame::DeleteSideBarItems(bool all) {
   if (g_dataObject != nullptr) g_dataObject->DeleteSideBarItem(name.c_str());
 }
 
-void MainFrame::AddModuleShortcut(const SkinUI::CUIString& name) {
+void SideBar::AddModuleShortcut(const SkinUI::CUIString& name) {
   // A shortcut in the clerk's side bar opens its page for the clerk: the clerk
   // adds none to a page of the owner's.
   if (!m_session.owner && OwnerOnlyPage(name)) return;
   if (const wchar_t* image = BuiltInShortcutImage(name)) {
-    AddSideBarItem(name, image, name, true);
+    Add(name, image, name, true);
     return;
   }
-  if (const GridBarItem* item = m_tiles.FindModuleTile(name)) AddSideBarItem(name, item->image, item->image2, true);
   // A tile of no module (a plug-in's, "短信") has no shortcut picture: nothing is added.
+  if (const GridBarItem* item = m_findModuleTile(name)) Add(name, item->image, item->image2, true);
 }
 
-void MainFrame::ScrollSideBar() {
-  SkinUI::CBarListUI* list = FindBarList(m_PaintManager, L"listSideBar");
+void SideBar::Scroll() {
+  SkinUI::CBarListUI* list = List();
   if (list == nullptr) return;
   const SIZE pos = list->GetScrollPos();
-  const SIZE range = list->GetScrollRange();
-  // At the end the next step goes back to the top; before it, 10 pixels down.
-  list->SetScrollPos(SIZE{pos.cx, pos.cy >= range.cy ? 0 : pos.cy + 10});
+  list->SetScrollPos(SIZE{pos.cx, NextSideBarScroll(pos.cy, list->GetScrollRange().cy)});
+}
+
+bool SideBar::MayOpenPage(const SkinUI::CUIString& page) {
+  if (m_session.owner || !OwnerOnlyPage(page)) return true;
+  SkinUI::CBarListUI* list = List();
+  return MayOpenPageAs(false, page, list != nullptr && list->FindBarListNode(page.GetData()) != nullptr);
 }
 
 }  // namespace shell
