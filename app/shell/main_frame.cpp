@@ -3,6 +3,7 @@
 #include "main_frame.h"
 
 #include <cstdlib>
+#include <cwchar>
 #include <new>
 
 #include "account_options_store.h"
@@ -10,6 +11,8 @@
 #include "app_paths.h"
 #include "handle_scope.h"
 #include "core/control_ui.h"
+#include "dialog_builder_callback_ex.h"
+#include "dll_wnd.h"
 #include "frameless_window.h"
 #include "library_binding.h"
 #include "login_window.h"
@@ -123,7 +126,7 @@ void MainFrame::InitWindow() {
 
   // A layout without the close-button setting gets no plug-in pages and no report tiles.
   if (!ApplyCloseSetting()) return;
-  BuildPluginPages();
+  m_plugins.BuildPages(m_panels);
   m_tiles.FillReportTiles();
   ShowPage(L"首页");
   TraceStartup("start-up sequence done");
@@ -183,6 +186,14 @@ void MainFrame::OnCloseButton() {
     return;
   }
   ConfirmExit();
+}
+
+SkinUI::CControlUI* MainFrame::CreateControl(const wchar_t* pstrClass) {
+  if (pstrClass != nullptr && std::wcsncmp(pstrClass, L"DllWnd_", 7) == 0) {
+    const std::wstring layout = std::wstring(pstrClass + 7) + L".xml";
+    return new DllWndUI(layout.c_str(), &m_PaintManager);
+  }
+  return CDialogBuilderCallbackEx(&m_PaintManager).CreateControl(pstrClass);
 }
 
 PickerContext MainFrame::Pickers() { return PickerContext{g_dataObject, &m_catalog}; }

@@ -26,7 +26,7 @@
 #include "picker_context.h"
 #include "control_lookup.h"
 #include "catalog_cache.h"
-#include "plugin_api.h"
+#include "plugin_host.h"
 #include "row_actions.h"
 #include "side_bar.h"
 #include "tab_strip.h"
@@ -70,8 +70,7 @@ void ReleaseSingleInstance();
 // Takes the mutex again for this process, if it holds none.
 void HoldSingleInstance();
 
-class MainFrame : public DllApiInterface,
-                  public SkinUI::WindowImplBase,
+class MainFrame : public SkinUI::WindowImplBase,
                   public CDlgProductTypeListCallBack,
                   public CDlgProductUnitListCallBack,
                   public CDlgProductListCallBack,
@@ -98,11 +97,8 @@ class MainFrame : public DllApiInterface,
   void Notify(SkinUI::TNotifyUI& msg) override;
   SkinUI::CControlUI* CreateControl(const wchar_t* pstrClass) override;
 
-  // Host operations for plug-ins.
-  int SetControlAttribute(std::string name, std::string attribute, std::string value) override;
-  std::string GetControlAttribute(std::string name, std::string attribute, std::string parentName) override;
-  std::string GetParentName(std::string name) override;
-  void AddMainGridItem(std::string name, std::string image, DllApiInstance* plugin) override;
+  // The plug-ins' host: what a plug-in calls, and its pages.
+  PluginHost& Plugins() { return m_plugins; }
 
   // Picker callbacks; their handlers come with the pages that open the pickers.
   void OnProductTypeSelect(SkinUI::CUIString text, SkinUI::CControlUI* owner) override;
@@ -189,14 +185,8 @@ class MainFrame : public DllApiInterface,
   // The side bar's shortcuts.
   SideBar& Shortcuts() { return m_sideBar; }
 
-  // The start-up steps: the home tiles by role, the stored shortcuts, the plug-in
-  // pages (each told "init") and the report tiles.
-  void BuildPluginPages();
   // The page of a tile, a shortcut or a tab, through the page router.
   void OpenPage(const SkinUI::CUIString& name);
-  // The plug-in whose tile carries that page name: its tab and panel. False when
-  // no plug-in has such a tile.
-  bool OpenPluginPage(const SkinUI::CUIString& pageName);
 
   BYTE m_bPurchaseSide = 0;
   // Who logged in, as the login answered; empty until then.
@@ -207,7 +197,6 @@ class MainFrame : public DllApiInterface,
  private:
   void OnClick(SkinUI::TNotifyUI& msg) override;
   void OnClickMore(SkinUI::TNotifyUI& msg);
-  bool OfferToPlugins(SkinUI::TNotifyUI& msg);
   void OfferPickerResult(pagekit::PickerResult result);
   // False when the layout lacks the setting, which ends the start-up early.
   bool ApplyCloseSetting();
@@ -242,6 +231,9 @@ class MainFrame : public DllApiInterface,
                     }};
   SideBar m_sideBar{m_PaintManager, m_session,
                     [this](const SkinUI::CUIString& name) { return m_tiles.FindModuleTile(name); }};
+  PluginHost m_plugins{m_PaintManager, [this](const std::wstring& tab, const std::wstring& panel, bool closable) {
+                         OpenPageTab(tab, panel, closable);
+                       }};
   pagekit::PageRegistry m_pages = pagekit::PageRegistry::FromRegisteredFactories();
 };
 

@@ -22,16 +22,6 @@
 
 namespace shell {
 
-bool MainFrame::OfferToPlugins(SkinUI::TNotifyUI& msg) {
-  if (g_plugins.empty()) return false;
-  const std::string type = AnsiFromWide(msg.type.GetData());
-  const std::string sender = msg.sender != nullptr ? AnsiFromWide(msg.sender->GetName().GetData()) : std::string();
-  for (PluginEntry& plugin : g_plugins) {
-    if (plugin.object != nullptr && plugin.object->Notify(type.c_str(), sender.c_str(), nullptr) != 0) return true;
-  }
-  return false;
-}
-
 void MainFrame::OnHeaderClick(SkinUI::TNotifyUI& msg) {
   if (!OfferToPages(pagekit::EventKind::kHeaderClick, msg.sender, L"", msg.wParam, msg.lParam))
     pagekit::SortListByColumn(msg.sender);
@@ -39,7 +29,7 @@ void MainFrame::OnHeaderClick(SkinUI::TNotifyUI& msg) {
 
 void MainFrame::Notify(SkinUI::TNotifyUI& msg) {
   if (msg.type == L"windowinit") TraceStartup("main window first painted");
-  if (OfferToPlugins(msg)) return;
+  if (m_plugins.OfferNotification(msg)) return;
   using Handler = void (MainFrame::*)(SkinUI::TNotifyUI&);
   static const struct {
     const wchar_t* type;

@@ -149,19 +149,7 @@ void MainFrame::ShowPage(const SkinUI::CUIString& page) {
     return;
   }
   if (m_pages.OpenPage(*this, page.GetData())) return;
-  if (!OpenPluginPage(page)) NotBuiltYet(*this, page);
-}
-
-// A plug-in's page, by the tile name it gave its home tile (compared exactly).
-bool MainFrame::OpenPluginPage(const SkinUI::CUIString& pageName) {
-  const std::string tile = AnsiFromWide(pageName.GetData());
-  for (const PluginEntry& plugin : g_plugins) {
-    if (plugin.object == nullptr || plugin.tileName != tile) continue;
-    m_tabs.Add(pageName, true);
-    ShowMidPanel((L"mid_" + WideFromAnsi(plugin.object->GetName())).c_str());
-    return true;
-  }
-  return false;
+  if (!m_plugins.OpenPage(page)) NotBuiltYet(*this, page);
 }
 
 void MainFrame::OpenReportPage(const SkinUI::CUIString& page) {

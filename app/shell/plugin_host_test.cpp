@@ -115,7 +115,7 @@ TEST(Plugins, EachGetsAHiddenPageAndInitInOrder) {
 
 TEST(Plugins, HostOperationsAnswer) {
   MainWindow main("老板");
-  DllApiInterface* host = &main.frame();
+  DllApiInterface* host = &main.frame().Plugins();
   auto* box = static_cast<SkinUI::COptionUI*>(main.Find(L"MyDllWnd_chk")->GetInterface(L"Option"));
   ASSERT_NE(nullptr, box);
   EXPECT_EQ(0, host->SetControlAttribute("MyDllWnd_result", "text", "已改"));
