@@ -60,7 +60,7 @@ class DocumentPagesWindowTest : public ::testing::Test {
   void PickProducts(shelltest::MainWindow& window, const wchar_t* list, int row, std::vector<const wchar_t*> names) {
     std::vector<SkinUI::CUIString> picked;
     for (const wchar_t* name : names) picked.push_back(name);
-    window.frame().OnProductRowSelect(picked, CellOf(window, list, row, L"item_reserve"), window.Find(list));
+    window.frame().Choices().OnProductRowSelect(picked, CellOf(window, list, row, L"item_reserve"), window.Find(list));
   }
 };
 
@@ -130,7 +130,7 @@ TEST_F(DocumentPagesWindowTest, BillPage) {
   EXPECT_EQ(L"进货单", Text(window, L"xsd_caption"));
   EXPECT_EQ(L"供应商:", Text(window, L"xsd_label_custom"));
   EXPECT_EQ(0u, Text(window, L"xsd_id").find(L"JHD"));
-  window.frame().OnProductSelect(L"可乐", CellOf(window, L"listxsd", 0, L"item_reserve"), window.Find(L"listxsd"));
+  window.frame().Choices().OnProductSelect(L"可乐", CellOf(window, L"listxsd", 0, L"item_reserve"), window.Find(L"listxsd"));
   Pump(200);
   EXPECT_EQ(L"2.00", CellText(window, L"listxsd", 0, L"item_单价"));
   shelltest::SaveWindowShot(window.hwnd(), "bill_purchase_entry");

@@ -22,7 +22,7 @@
 #include "page_host.h"
 #include "page_registry.h"
 #include "paint_manager_fields.h"
-#include "picker_callbacks.h"
+#include "picker_choices.h"
 #include "picker_context.h"
 #include "control_lookup.h"
 #include "catalog_cache.h"
@@ -70,12 +70,7 @@ void ReleaseSingleInstance();
 // Takes the mutex again for this process, if it holds none.
 void HoldSingleInstance();
 
-class MainFrame : public SkinUI::WindowImplBase,
-                  public CDlgProductTypeListCallBack,
-                  public CDlgProductUnitListCallBack,
-                  public CDlgProductListCallBack,
-                  public CDlgDropListCallBack,
-                  public pagekit::PageHost {
+class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
  public:
   MainFrame();
   ~MainFrame() override;
@@ -100,12 +95,8 @@ class MainFrame : public SkinUI::WindowImplBase,
   // The plug-ins' host: what a plug-in calls, and its pages.
   PluginHost& Plugins() { return m_plugins; }
 
-  // Picker callbacks; their handlers come with the pages that open the pickers.
-  void OnProductTypeSelect(SkinUI::CUIString text, SkinUI::CControlUI* owner) override;
-  void OnProductUnitSelect(SkinUI::CUIString text, SkinUI::CControlUI* owner) override;
-  void OnProductSelect(SkinUI::CUIString name, SkinUI::CControlUI* owner, void* extra) override;
-  void OnProductRowSelect(std::vector<SkinUI::CUIString> names, SkinUI::CControlUI* owner, void* extra) override;
-  void OnDropListSelect(SkinUI::CUIString text, SkinUI::CControlUI* owner) override;
+  // Where the choices of the pickers the frame opens land.
+  PickerChoices& Choices() { return m_choices; }
 
   // What the pages see of the frame.
   void OpenPageTab(const std::wstring& tab, const std::wstring& panel, bool closable) override;
@@ -197,7 +188,6 @@ class MainFrame : public SkinUI::WindowImplBase,
  private:
   void OnClick(SkinUI::TNotifyUI& msg) override;
   void OnClickMore(SkinUI::TNotifyUI& msg);
-  void OfferPickerResult(pagekit::PickerResult result);
   // False when the layout lacks the setting, which ends the start-up early.
   bool ApplyCloseSetting();
   void ShowMaxRestoreButtons(bool maximised);
@@ -231,6 +221,9 @@ class MainFrame : public SkinUI::WindowImplBase,
                     }};
   SideBar m_sideBar{m_PaintManager, m_session,
                     [this](const SkinUI::CUIString& name) { return m_tiles.FindModuleTile(name); }};
+  PickerChoices m_choices{m_fields, [this](const pagekit::PickerResult& result) {
+                             m_pages.DispatchPickerResult(*this, result);
+                           }};
   PluginHost m_plugins{m_PaintManager, [this](const std::wstring& tab, const std::wstring& panel, bool closable) {
                          OpenPageTab(tab, panel, closable);
                        }};

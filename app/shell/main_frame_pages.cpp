@@ -1,6 +1,6 @@
 // MainFrame as the pages' host: their tab and panel (one panel of "mid_layout"
 // shown at a time), the page router by name, the data object, the session and the
-// side; and the offer of what the frame's own rows leave (clicks, list and option notifications, edits, picker results) to the
+// side; and the offer of what the frame's own rows leave (clicks, list and option notifications, edits) to the
 // registered pages, which take what is theirs.
 #include "main_frame.h"
 
@@ -9,10 +9,8 @@
 #include "click_routes.h"
 #include "controls/list.h"
 #include "controls/node_list.h"
-#include "drop_choices.h"
 #include "library_binding.h"
 #include "picker_popups.h"
-#include "quick_date.h"
 #include "text_conversion.h"
 
 namespace shell {
@@ -37,8 +35,8 @@ void MainFrame::OpenPage(const SkinUI::CUIString& name) { ShowPage(name); }
 void MainFrame::OpenPageByName(const std::wstring& page) { ShowPage(page.c_str()); }
 
 bool MainFrame::OpenProductPicker(SkinUI::CControlUI* owner, void* extra, bool multiple, const RECT& screen) {
-  // The popup owns itself; its choice comes back through this window's callback.
-  new CDlgProductList(Pickers(), this, owner, extra, multiple ? 1 : 0, screen.left, screen.top, screen.right,
+  // The popup owns itself; its choice comes back through the frame's picker choices.
+  new CDlgProductList(Pickers(), &m_choices, owner, extra, multiple ? 1 : 0, screen.left, screen.top, screen.right,
                       screen.bottom);
   return true;
 }
@@ -79,11 +77,6 @@ bool MainFrame::OfferToPages(pagekit::EventKind kind, SkinUI::CControlUI* sender
   return m_pages.Dispatch(*this, event);
 }
 
-void MainFrame::OfferPickerResult(pagekit::PickerResult result) {
-  if (result.ownerControl != nullptr) result.owner = result.ownerControl->GetName().GetData();
-  m_pages.DispatchPickerResult(*this, result);
-}
-
 // A changed cell of a bill or order line and an activated list row are their
 // pages' to handle.
 void MainFrame::OnEditTextChanged(SkinUI::CControlUI* cell) { OfferToPages(pagekit::EventKind::kTextChanged, cell); }
@@ -107,33 +100,6 @@ void MainFrame::OnListItemActivate(SkinUI::CControlUI* row, SkinUI::CControlUI* 
   const pagekit::RowAction action = pagekit::OnListItemActivate(
       m_fields, list->GetName().GetData(), rows != nullptr ? rows->GetItemIndex(row) : -1, entryText);
   AnswerRowAction(action, pagekit::EventKind::kItemActivate, row, L"提示");
-}
-
-// A popup's choice lands in its field first; the page of the field then hears of it.
-void MainFrame::OnProductTypeSelect(SkinUI::CUIString text, SkinUI::CControlUI* owner) {
-  if (owner != nullptr) pagekit::ApplyCategoryChoice(m_fields, owner->GetName().GetData(), text.GetData());
-  OfferPickerResult({pagekit::PickerKind::kProductType, L"", text.GetData(), {}, owner, nullptr});
-}
-
-void MainFrame::OnProductUnitSelect(SkinUI::CUIString text, SkinUI::CControlUI* owner) {
-  OfferPickerResult({pagekit::PickerKind::kProductUnit, L"", text.GetData(), {}, owner, nullptr});
-}
-
-void MainFrame::OnProductSelect(SkinUI::CUIString name, SkinUI::CControlUI* owner, void* extra) {
-  if (owner != nullptr) pagekit::ApplyProductChoice(m_fields, g_dataObject, owner->GetName().GetData(), name.GetData());
-  OfferPickerResult({pagekit::PickerKind::kProduct, L"", name.GetData(), {}, owner, extra});
-}
-
-void MainFrame::OnProductRowSelect(std::vector<SkinUI::CUIString> names, SkinUI::CControlUI* owner, void* extra) {
-  pagekit::PickerResult result{pagekit::PickerKind::kProductRows, L"", L"", {}, owner, extra};
-  for (const SkinUI::CUIString& name : names) result.names.push_back(name.GetData());
-  OfferPickerResult(result);
-}
-
-void MainFrame::OnDropListSelect(SkinUI::CUIString text, SkinUI::CControlUI* owner) {
-  if (owner != nullptr)
-    pagekit::ApplyDropChoice(m_fields, owner->GetName().GetData(), text.GetData(), pagekit::LocalNow());
-  OfferPickerResult({pagekit::PickerKind::kDropList, L"", text.GetData(), {}, owner, nullptr});
 }
 
 }  // namespace shell

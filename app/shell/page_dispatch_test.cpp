@@ -195,9 +195,9 @@ TEST(PageDispatch, NotificationsAndPickerResultsReachThePageOfTheirControl) {
 
   SkinUI::CButtonUI owner;
   owner.SetName(L"kctjbg_edit_type_drop");
-  main.frame().OnProductTypeSelect(L"饮料", &owner);
+  main.frame().Choices().OnProductTypeSelect(L"饮料", &owner);
   owner.SetName(L"xsd_custom_drop");
-  main.frame().OnDropListSelect(L"张三", &owner);
+  main.frame().Choices().OnDropListSelect(L"张三", &owner);
   EXPECT_EQ(std::vector<std::wstring>{L"饮料"}, page.picked);
 }
 
