@@ -21,6 +21,7 @@
 #include "message_dialog.h"
 #include "controls/option.h"
 #include "paint_manager_fields.h"
+#include "popup_menu.h"
 #include "print_operations.h"
 #include "program_output.h"
 #include "row_cells.h"
@@ -49,12 +50,14 @@ SkinUI::CUIString PageOf(SkinUI::CControlUI& sender) {
   return name.Mid(name.ReverseFind(L'_') + 1);
 }
 
-void Broadcast(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.ConfirmBroadcast(); }
+void Broadcast(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) {
+  ShowMessageDialog(frame.GetHWND(), L"提示", L"你要广播 ?", kMsgDlgIconInfo, kMsgDlgCancelButton);
+}
 
-void OpenPage(MainFrame& frame, SkinUI::CControlUI&, const wchar_t* page, const wchar_t*) { frame.OpenPage(page); }
+void OpenPage(MainFrame& frame, SkinUI::CControlUI&, const wchar_t* page, const wchar_t*) { frame.ShowPage(page); }
 
 void OpenNamedPage(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, const wchar_t*) {
-  frame.OpenPage(PageOf(sender));
+  frame.ShowPage(PageOf(sender));
 }
 
 void AddShortcut(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, const wchar_t*) {
@@ -64,7 +67,7 @@ void AddShortcut(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, c
 // A side-bar or report entry's button opens the page of its entry.
 void OpenEntryPage(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, const wchar_t*) {
   const SkinUI::CUIString page = ListItemPageName(&sender);
-  if (!page.IsEmpty()) frame.OpenPage(page);
+  if (!page.IsEmpty()) frame.ShowPage(page);
 }
 
 void ScrollSideBar(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.Shortcuts().Scroll(); }
@@ -177,7 +180,15 @@ void Restore(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_
 
 void Nothing(MainFrame&, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) {}
 
-void HelpMenu(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) { frame.ShowHelpMenu(); }
+// The help menu under its button.
+void HelpMenu(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) {
+  SkinUI::CControlUI* button = frame.GetPaintManager()->FindControl(L"helpbtn");
+  if (button == nullptr) return;
+  const RECT rc = button->GetPos();
+  POINT at = {rc.left, rc.bottom};
+  ::ClientToScreen(frame.GetHWND(), &at);
+  OpenPopupMenu(frame.GetHWND(), L"menu_help.xml", at, kMenuAlignBelow);
+}
 
 // Printing, exporting and importing: the rows of the lists carry the list's name.
 void PrintNamedList(MainFrame& frame, SkinUI::CControlUI&, const wchar_t* list, const wchar_t*) {
@@ -454,16 +465,10 @@ void RunClickRoute(MainFrame& frame, const ClickRoute* route, SkinUI::CControlUI
 
 void MainFrame::OnClick(SkinUI::TNotifyUI& msg) {
   if (msg.sender == nullptr) return;
-  const ClickRoute* route = Find(kFirstChain, msg.sender->GetName().GetData());
-  if (route == nullptr) {
-    OnClickMore(msg);
-  } else {
-    RunClickRoute(*this, route, *msg.sender);
-  }
-}
-
-void MainFrame::OnClickMore(SkinUI::TNotifyUI& msg) {
-  RunClickRoute(*this, Find(kSecondChain, msg.sender->GetName().GetData()), *msg.sender);
+  const SkinUI::CUIString name = msg.sender->GetName();
+  const ClickRoute* route = Find(kFirstChain, name.GetData());
+  // What the first chain does not take goes to the second.
+  RunClickRoute(*this, route != nullptr ? route : Find(kSecondChain, name.GetData()), *msg.sender);
 }
 
 }  // namespace shell

@@ -1,5 +1,5 @@
-// MainFrame's construction, creation from the skin, start-up sequence, single-
-// instance guard and exit confirmation.
+// MainFrame's construction, creation from the skin (with the plug-ins' layout
+// tags), start-up sequence, single-instance guard and exit confirmation.
 #include "main_frame.h"
 
 #include <cstdlib>
@@ -30,6 +30,41 @@ LoginRunner g_loginRunner = &RunLoginWindow;
 // The single-instance mutex this process holds, from the first main window's
 // start-up until it is released or the process ends.
 HandleScope g_instanceMutex(nullptr);
+
+const wchar_t kWindowClass[] = L"KXPlatform";
+
+// False when another copy of the program runs: the user is told, and this one
+// leaves the tray and quits.
+bool CheckSingleInstance(TrayIcon& tray) {
+  HandleScope mutex(::CreateMutexW(nullptr, FALSE, (std::wstring(L"h") + kWindowClass).c_str()));
+  if (mutex.valid() && ::GetLastError() == ERROR_ALREADY_EXISTS) {
+    mutex.reset();
+    ShowMessageDialog(nullptr, L"错误", L"程序已经登陆 ，不能重复登陆!!", kMsgDlgIconInfo, 0);
+    tray.RemoveIcon();
+    ::PostQuitMessage(0);
+    return false;
+  }
+  // A second main window of this process (tests make many) keeps the first one's.
+  if (!g_instanceMutex.valid()) g_instanceMutex.reset(mutex.release());
+  return true;
+}
+
+// The account's close setting, ticked in the settings page's two boxes. False when
+// the layout lacks the setting, which ends the start-up early.
+bool ApplyCloseSetting(SkinUI::CPaintManagerUI& pm, const std::wstring& account) {
+  SkinUI::COptionUI* minimise = FindOption(pm, L"xtsz_chk_mini");
+  SkinUI::COptionUI* exit = FindOption(pm, L"xtsz_chk_exit");
+  if (minimise == nullptr || exit == nullptr) return false;
+  if (g_dataObject == nullptr) return true;
+  const pagekit::AccountOptions options = pagekit::AccountOptionsStore(*g_dataObject).Read(account);
+  if (!options.stored) return true;
+  if (options.minimiseOnClose) {
+    minimise->Selected(true);
+  } else {
+    exit->Selected(true);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -62,7 +97,7 @@ MainFrame::MainFrame() {
 
 MainFrame::~MainFrame() = default;
 
-const wchar_t* MainFrame::GetWindowClassName() const { return L"KXPlatform"; }
+const wchar_t* MainFrame::GetWindowClassName() const { return kWindowClass; }
 
 void MainFrame::OnFinalMessage(HWND hWnd) {
   WindowImplBase::OnFinalMessage(hWnd);
@@ -104,7 +139,7 @@ void MainFrame::InitWindow() {
   ::BringWindowToTop(m_hWnd);
   ::SetForegroundWindow(m_hWnd);
 
-  if (!CheckSingleInstance()) {
+  if (!CheckSingleInstance(m_tray)) {
     m_startup = StartupOutcome::kSecondInstance;
     return;
   }
@@ -122,43 +157,16 @@ void MainFrame::InitWindow() {
   m_sideBar.Load();
 
   if (g_dataObject != nullptr) m_catalog.ReloadCategories(pagekit::CatalogStore(*g_dataObject));
-  CollectMidPanels();
+  if (SkinUI::CContainerUI* panels = FindContainer(m_PaintManager, L"mid_layout")) {
+    for (int i = 0; i < panels->GetCount(); ++i) m_panels.push_back(panels->GetItemAt(i));
+  }
 
   // A layout without the close-button setting gets no plug-in pages and no report tiles.
-  if (!ApplyCloseSetting()) return;
+  if (!ApplyCloseSetting(m_PaintManager, m_session.account)) return;
   m_plugins.BuildPages(m_panels);
   m_tiles.FillReportTiles();
   ShowPage(L"首页");
   TraceStartup("start-up sequence done");
-}
-
-bool MainFrame::ApplyCloseSetting() {
-  SkinUI::COptionUI* minimise = FindOption(m_PaintManager, L"xtsz_chk_mini");
-  SkinUI::COptionUI* exit = FindOption(m_PaintManager, L"xtsz_chk_exit");
-  if (minimise == nullptr || exit == nullptr) return false;
-  if (g_dataObject == nullptr) return true;
-  const pagekit::AccountOptions options = pagekit::AccountOptionsStore(*g_dataObject).Read(m_session.account);
-  if (!options.stored) return true;
-  if (options.minimiseOnClose) {
-    minimise->Selected(true);
-  } else {
-    exit->Selected(true);
-  }
-  return true;
-}
-
-bool MainFrame::CheckSingleInstance() {
-  HandleScope mutex(::CreateMutexW(nullptr, FALSE, (std::wstring(L"h") + GetWindowClassName()).c_str()));
-  if (mutex.valid() && ::GetLastError() == ERROR_ALREADY_EXISTS) {
-    mutex.reset();
-    ShowMessageDialog(nullptr, L"错误", L"程序已经登陆 ，不能重复登陆!!", kMsgDlgIconInfo, 0);
-    m_tray.RemoveIcon();
-    ::PostQuitMessage(0);
-    return false;
-  }
-  // A second main window of this process (tests make many) keeps the first one's.
-  if (!g_instanceMutex.valid()) g_instanceMutex.reset(mutex.release());
-  return true;
 }
 
 void MainFrame::ConfirmExit() {
@@ -167,10 +175,6 @@ void MainFrame::ConfirmExit() {
   m_tray.RemoveIcon();
   ::PostQuitMessage(0);
   if (::IsWindow(m_hWnd)) ::PostMessageW(m_hWnd, WM_CLOSE, 1, 0);
-}
-
-UINT MainFrame::ConfirmBroadcast() {
-  return ShowMessageDialog(m_hWnd, L"提示", L"你要广播 ?", kMsgDlgIconInfo, kMsgDlgCancelButton);
 }
 
 void MainFrame::OnCloseButton() {

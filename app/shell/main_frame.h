@@ -1,30 +1,28 @@
 // MainFrame: the program's one main window, and only the frame. It builds itself
 // from the skin inside its own window creation, runs the login before it is first
-// shown, refuses a second copy of the program, and keeps the tab strip, the side
-// bar, the tile pages, the menus, the plug-in host, the tray icon, the window
-// buttons and the broadcast animation. Pages live in their own folders and see the
-// frame as their PageHost; the frame offers them what its own rows leave
-// (main_frame_pages.cpp).
+// shown, refuses a second copy of the program, dispatches the notifications, hosts
+// the pages and keeps the menus, the tray icon, the window buttons and the
+// broadcast animation. Its parts are classes of their own that it owns and
+// forwards to: the tab strip (tab_strip.h), the side bar (side_bar.h), the tile
+// pages (tile_pages.h), the plug-in host (plugin_host.h) and the pickers' choices
+// (picker_choices.h). Pages live in their own folders and see the frame as their
+// PageHost; the frame offers them what its own rows leave (main_frame_pages.cpp).
 #pragma once
 
 #include <windows.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "controls/bar_list.h"
-#include "grid_bar_items.h"
+#include "control_lookup.h"
+#include "controls/option.h"
 #include "core/container_ui.h"
 #include "kxp_data.h"
-#include "controls/observer_impl.h"
-#include "controls/option.h"
 #include "page_host.h"
 #include "page_registry.h"
 #include "paint_manager_fields.h"
 #include "picker_choices.h"
 #include "picker_context.h"
-#include "control_lookup.h"
 #include "catalog_cache.h"
 #include "plugin_host.h"
 #include "row_actions.h"
@@ -90,11 +88,15 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
   LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
   LRESULT ResponseDefaultKeyEvent(WPARAM wParam) override;
   void Notify(SkinUI::TNotifyUI& msg) override;
+  // The layout's plug-in pages ("DllWnd_<name>") and the builder's own tags.
   SkinUI::CControlUI* CreateControl(const wchar_t* pstrClass) override;
 
-  // The plug-ins' host: what a plug-in calls, and its pages.
+  // The frame's parts.
+  TabStrip& Tabs() { return m_tabs; }
+  SideBar& Shortcuts() { return m_sideBar; }
+  TilePages& Tiles() { return m_tiles; }
+  // What a plug-in calls, and the plug-ins' pages.
   PluginHost& Plugins() { return m_plugins; }
-
   // Where the choices of the pickers the frame opens land.
   PickerChoices& Choices() { return m_choices; }
 
@@ -109,7 +111,13 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
   HWND OwnerWindow() const override { return m_hWnd; }
   bool OpenProductPicker(SkinUI::CControlUI* owner, void* extra, bool multiple, const RECT& screen) override;
   bool ClickControl(const std::wstring& name) override;
-  // The pages of the page folders, asked after the frame's own rows.
+  // The categories and unit names the pickers and dialogs show, read at start-up.
+  pagekit::CatalogCache& Catalog() override { return m_catalog; }
+  // What a picker opened by the main window reads: the data object and the catalog.
+  PickerContext Pickers();
+
+  // The page host: the pages of the page folders, asked after the frame's own
+  // rows, the panels of "mid_layout" and the page router.
   pagekit::PageRegistry& Pages() { return m_pages; }
   // Offers what the frame's own rows left to the pages; true when one took it.
   bool OfferToPages(pagekit::EventKind kind, SkinUI::CControlUI* sender, const SkinUI::CUIString& list = L"",
@@ -118,27 +126,34 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
   // it; a request no page answers yet says so under `caption`.
   void AnswerRowAction(const pagekit::RowAction& action, pagekit::EventKind kind, SkinUI::CControlUI* sender,
                        const wchar_t* caption);
-
-  bool CheckSingleInstance();
-  void ConfirmExit();
-  UINT ConfirmBroadcast();
-  void OnTimer(UINT_PTR id);
-  void OnMenuCommand(const SkinUI::CUIString& item);
-  // The close button and Alt+F4: hide to the tray, minimise or ask to exit.
-  void OnCloseButton();
-  // Shows the window again from the tray.
-  void RestoreFromTray();
-
-  // The tab strip, panels and the page router.
-  TabStrip& Tabs() { return m_tabs; }
-  void CollectMidPanels();
+  // Shows exactly that panel of "mid_layout".
   void ShowMidPanel(const SkinUI::CUIString& panel);
+  // The page of a tile, a shortcut, a tab or a page's route name.
   void ShowPage(const SkinUI::CUIString& page);
   // The report page of that name.
   void OpenReportPage(const SkinUI::CUIString& page);
 
-  // Menus and account commands.
-  void ShowHelpMenu();
+  // Notifications by type (the clicks: click_routes.cpp).
+  void OnSelectChanged(SkinUI::TNotifyUI& msg);
+  void OnItemActivate(SkinUI::TNotifyUI& msg);
+  void OnItemClick(SkinUI::TNotifyUI& msg);
+  // A column header: the page of the list first, else the list is sorted by it.
+  void OnHeaderClick(SkinUI::TNotifyUI& msg);
+  // An edit cell of a list row took (`gained`) or lost the focus: its row is
+  // selected and its text chosen whole, its look goes with the focus.
+  void OnCellFocus(SkinUI::TNotifyUI& msg, bool gained);
+  // A list row double-clicked or activated by Enter.
+  void OnListItemActivate(SkinUI::CControlUI* row, SkinUI::CControlUI* list);
+  void OnTimer(UINT_PTR id);
+  // The one dispatcher that every menu of the main window reports its choice to.
+  void OnMenuCommand(const SkinUI::CUIString& item);
+
+  // The window's commands: the close button and Alt+F4 (hide to the tray,
+  // minimise or ask to exit), the way back from the tray, and the menus' account
+  // commands.
+  void OnCloseButton();
+  void ConfirmExit();
+  void RestoreFromTray();
   void ChangeUser();
   // Sets the logged-in account's password, after its recovery question when it
   // has one.
@@ -146,52 +161,18 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
   // Mails the user's feedback to the support mailbox.
   void SendFeedback();
 
-  // List notifications and their handlers.
-  void OnSelectChanged(SkinUI::TNotifyUI& msg);
-  void OnItemActivate(SkinUI::TNotifyUI& msg);
-  void OnItemClick(SkinUI::TNotifyUI& msg);
-  // A column header: the page of the list first, else the list is sorted by it.
-  void OnHeaderClick(SkinUI::TNotifyUI& msg);
-  void OnCellSetFocus(SkinUI::TNotifyUI& msg);
-  void OnCellKillFocus(SkinUI::TNotifyUI& msg);
-  // False when the list has no menu of the frame's.
-  bool ShowListContextMenu(const SkinUI::CUIString& listName);
-  // Recalculates a bill or order line after one of its cells changed.
-  void OnEditTextChanged(SkinUI::CControlUI* cell);
-  // A list row double-clicked or activated by Enter.
-  void OnListItemActivate(SkinUI::CControlUI* row, SkinUI::CControlUI* list);
-
   StartupOutcome GetStartupOutcome() const { return m_startup; }
   TrayIcon& GetTrayIcon() { return m_tray; }
   // The broadcast animation's step: -1 (no wave) to 2 (three waves).
   int GetBroadcastStep() const { return m_broadcastStep; }
-  // The categories and unit names the pickers and dialogs show, read at start-up.
-  pagekit::CatalogCache& Catalog() override { return m_catalog; }
-  // What a picker opened by the main window reads: the data object and the catalog.
-  PickerContext Pickers();
-
-  // The tile pages: home, module pages, the report centre and the shop page.
-  TilePages& Tiles() { return m_tiles; }
-
-  // The side bar's shortcuts.
-  SideBar& Shortcuts() { return m_sideBar; }
-
-  // The page of a tile, a shortcut or a tab, through the page router.
-  void OpenPage(const SkinUI::CUIString& name);
 
   BYTE m_bPurchaseSide = 0;
-  // Who logged in, as the login answered; empty until then.
+  // Who logged in, as the login answered; empty until then. The side bar and the
+  // tile pages read it.
   pagekit::Session m_session;
-  std::string m_strStockDateCondition;
-  std::string m_strFundDateCondition;
 
  private:
   void OnClick(SkinUI::TNotifyUI& msg) override;
-  void OnClickMore(SkinUI::TNotifyUI& msg);
-  // False when the layout lacks the setting, which ends the start-up early.
-  bool ApplyCloseSetting();
-  void ShowMaxRestoreButtons(bool maximised);
-  void OnSelectCellTimer();
 
   SkinUI::CWndShadow m_shadow;
   SkinUI::CControlUI* m_focusedCell = nullptr;
@@ -206,13 +187,12 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
                              ::BringWindowToTop(m_hWnd);
                              ::SetForegroundWindow(m_hWnd);
                            }}};
-  SkinUI::ObserverImpl<int, SkinUI::SkinChangedParam> m_skinObserver;
-  std::vector<DataField> m_editRecord;
 
   StartupOutcome m_startup = StartupOutcome::kNotStarted;
   int m_broadcastStep = -1;
   bool m_broadcastTicking = false;
 
+  // The parts get the paint manager and what they need of the frame as callbacks.
   pagekit::PaintManagerFields m_fields{m_PaintManager};
   TabStrip m_tabs{m_PaintManager, [this](const SkinUI::CUIString& page) { ShowPage(page); }};
   TilePages m_tiles{m_PaintManager, m_session,

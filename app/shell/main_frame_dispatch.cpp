@@ -30,28 +30,29 @@ void MainFrame::OnHeaderClick(SkinUI::TNotifyUI& msg) {
 void MainFrame::Notify(SkinUI::TNotifyUI& msg) {
   if (msg.type == L"windowinit") TraceStartup("main window first painted");
   if (m_plugins.OfferNotification(msg)) return;
-  using Handler = void (MainFrame::*)(SkinUI::TNotifyUI&);
+  using Handler = void (*)(MainFrame&, SkinUI::TNotifyUI&);
   static const struct {
     const wchar_t* type;
     Handler handler;
   } kRoutes[] = {
-      {L"setfocus", &MainFrame::OnCellSetFocus},
-      {L"killfocus", &MainFrame::OnCellKillFocus},
-      {L"click", &MainFrame::OnClick},
-      {L"selectchanged", &MainFrame::OnSelectChanged},
-      {L"itemactivate", &MainFrame::OnItemActivate},
-      {L"itemclick", &MainFrame::OnItemClick},
-      {L"headerclick", &MainFrame::OnHeaderClick},
+      {L"setfocus", [](MainFrame& frame, SkinUI::TNotifyUI& m) { frame.OnCellFocus(m, true); }},
+      {L"killfocus", [](MainFrame& frame, SkinUI::TNotifyUI& m) { frame.OnCellFocus(m, false); }},
+      {L"click", [](MainFrame& frame, SkinUI::TNotifyUI& m) { frame.OnClick(m); }},
+      {L"selectchanged", [](MainFrame& frame, SkinUI::TNotifyUI& m) { frame.OnSelectChanged(m); }},
+      {L"itemactivate", [](MainFrame& frame, SkinUI::TNotifyUI& m) { frame.OnItemActivate(m); }},
+      {L"itemclick", [](MainFrame& frame, SkinUI::TNotifyUI& m) { frame.OnItemClick(m); }},
+      {L"headerclick", [](MainFrame& frame, SkinUI::TNotifyUI& m) { frame.OnHeaderClick(m); }},
   };
   for (const auto& route : kRoutes) {
     if (_wcsicmp(msg.type.GetData(), route.type) == 0) {
-      (this->*route.handler)(msg);
+      route.handler(*this, msg);
       return;
     }
   }
-  // Recalculating a line and renumbering after a date are the pages' own.
+  // Recalculating a bill or order line after one of its cells changed, and
+  // renumbering after a date, are the pages' own.
   if (_wcsicmp(msg.type.GetData(), L"textchanged") == 0) {
-    OnEditTextChanged(msg.sender);
+    OfferToPages(pagekit::EventKind::kTextChanged, msg.sender);
   } else if (_wcsicmp(msg.type.GetData(), L"textlimit") == 0) {
     // Any field that stops taking text at its limit says so, not only a page's.
     ShowTextLimitTip(m_hWnd, msg.sender, static_cast<unsigned>(msg.wParam));

@@ -42,6 +42,18 @@ SkinUI::CControlUI* RowOfCell(SkinUI::CControlUI* cell) {
   return IsClass(row, L"ListContainerElementUI") ? row : nullptr;
 }
 
+// False when the list has no menu of the frame's.
+bool ShowListContextMenu(HWND window, const SkinUI::CUIString& listName) {
+  const wchar_t* layout = listName == L"listSideBar"      ? L"menu_sidebar.xml"
+                          : listName == L"hpkc_list_type" ? L"menu_product_type.xml"
+                                                          : nullptr;
+  if (layout == nullptr) return false;
+  POINT cursor;
+  ::GetCursorPos(&cursor);
+  OpenPopupMenu(window, layout, cursor, SkinUI::MENU_ALIGN_DEFAULT);
+  return true;
+}
+
 }  // namespace
 
 void MainFrame::OnSelectChanged(SkinUI::TNotifyUI& msg) {
@@ -79,7 +91,7 @@ void MainFrame::OnItemClick(SkinUI::TNotifyUI& msg) {
       break;
     }
     case SkinUI::UIEV_RBUTTON_UP:
-      if (!ShowListContextMenu(listName))
+      if (!ShowListContextMenu(m_hWnd, listName))
         OfferToPages(pagekit::EventKind::kContextMenu, msg.sender, listName, msg.wParam, msg.lParam);
       break;
     case SkinUI::UIEV_BUTTON_UP:
@@ -90,31 +102,20 @@ void MainFrame::OnItemClick(SkinUI::TNotifyUI& msg) {
   }
 }
 
-bool MainFrame::ShowListContextMenu(const SkinUI::CUIString& listName) {
-  const wchar_t* layout = listName == L"listSideBar"      ? L"menu_sidebar.xml"
-                          : listName == L"hpkc_list_type" ? L"menu_product_type.xml"
-                                                          : nullptr;
-  if (layout == nullptr) return false;
-  POINT cursor;
-  ::GetCursorPos(&cursor);
-  OpenPopupMenu(m_hWnd, layout, cursor, SkinUI::MENU_ALIGN_DEFAULT);
-  return true;
-}
-
-void MainFrame::OnCellSetFocus(SkinUI::TNotifyUI& msg) {
+void MainFrame::OnCellFocus(SkinUI::TNotifyUI& msg, bool gained) {
   SkinUI::CControlUI* row = RowOfCell(msg.sender);
   if (row == nullptr) return;
+  if (!gained) {
+    if (!IsClass(msg.sender, L"RichEditUI")) return;
+    msg.sender->SetBkColor(0);
+    msg.sender->SetBkImage(L"");
+    return;
+  }
   if (auto* item = static_cast<SkinUI::IListItemUI*>(row->GetInterface(L"ListItem"))) item->Select(true);
   if (IsClass(msg.sender, L"RichEditUI")) {
     m_focusedCell = msg.sender;
     ::SetTimer(m_hWnd, kTimerSelectCell, 50, nullptr);
   }
-}
-
-void MainFrame::OnCellKillFocus(SkinUI::TNotifyUI& msg) {
-  if (RowOfCell(msg.sender) == nullptr || !IsClass(msg.sender, L"RichEditUI")) return;
-  msg.sender->SetBkColor(0);
-  msg.sender->SetBkImage(L"");
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
-// MainFrame's menus and account commands: the help menu under its button, the one
-// dispatcher that every menu of the main window reports its choice to, and
-// changing the user by starting the program anew.
+// MainFrame's menus and account commands: the one dispatcher that every menu of
+// the main window reports its choice to, changing the user by starting the program
+// anew, and setting the account's password.
 #include "main_frame.h"
 
 #include <shellapi.h>
@@ -13,7 +13,6 @@
 #include "click_routes.h"
 #include "library_binding.h"
 #include "message_dialog.h"
-#include "popup_menu.h"
 #include "text_conversion.h"
 
 namespace shell {
@@ -61,15 +60,6 @@ bool OfferMenuItemToPages(MainFrame& frame, const SkinUI::CUIString& item) {
 }
 
 }  // namespace
-
-void MainFrame::ShowHelpMenu() {
-  SkinUI::CControlUI* button = m_PaintManager.FindControl(L"helpbtn");
-  if (button == nullptr) return;
-  const RECT rc = button->GetPos();
-  POINT at = {rc.left, rc.bottom};
-  ::ClientToScreen(m_hWnd, &at);
-  OpenPopupMenu(m_hWnd, L"menu_help.xml", at, kMenuAlignBelow);
-}
 
 void MainFrame::OnMenuCommand(const SkinUI::CUIString& item) {
   for (const MenuRoute& route : kMenuRoutes) {

@@ -20,17 +20,9 @@ void MainFrame::OpenPageTab(const std::wstring& tab, const std::wstring& panel, 
   ShowMidPanel(panel.c_str());
 }
 
-void MainFrame::CollectMidPanels() {
-  SkinUI::CContainerUI* panels = FindContainer(m_PaintManager, L"mid_layout");
-  if (panels == nullptr) return;
-  for (int i = 0; i < panels->GetCount(); ++i) m_panels.push_back(panels->GetItemAt(i));
-}
-
 void MainFrame::ShowMidPanel(const SkinUI::CUIString& panel) {
   for (SkinUI::CControlUI* control : m_panels) control->SetVisible(control->GetName() == panel);
 }
-
-void MainFrame::OpenPage(const SkinUI::CUIString& name) { ShowPage(name); }
 
 void MainFrame::OpenPageByName(const std::wstring& page) { ShowPage(page.c_str()); }
 
@@ -77,13 +69,10 @@ bool MainFrame::OfferToPages(pagekit::EventKind kind, SkinUI::CControlUI* sender
   return m_pages.Dispatch(*this, event);
 }
 
-// A changed cell of a bill or order line and an activated list row are their
-// pages' to handle.
-void MainFrame::OnEditTextChanged(SkinUI::CControlUI* cell) { OfferToPages(pagekit::EventKind::kTextChanged, cell); }
-
+// An activated list row is its page's to handle.
 void MainFrame::AnswerRowAction(const pagekit::RowAction& action, pagekit::EventKind kind, SkinUI::CControlUI* sender,
                                 const wchar_t* caption) {
-  if (action.Wanted() && !action.pageFirst.empty()) OpenPage(action.pageFirst.c_str());
+  if (action.Wanted() && !action.pageFirst.empty()) ShowPage(action.pageFirst.c_str());
   if (OfferToPages(kind, sender, action.list.c_str(), 0, 0, action.row)) return;
   if (action.Wanted()) TellNotBuiltYet(m_hWnd, caption);
 }

@@ -7,6 +7,26 @@
 #include "controls/rich_edit.h"
 
 namespace shell {
+namespace {
+
+void ShowMaxRestoreButtons(SkinUI::CPaintManagerUI& pm, bool maximised) {
+  if (SkinUI::CControlUI* max = pm.FindControl(L"maxbtn")) max->SetVisible(!maximised);
+  if (SkinUI::CControlUI* restore = pm.FindControl(L"restorebtn")) restore->SetVisible(maximised);
+}
+
+// The text of the cell that took the focus is chosen whole, on a white ground.
+void SelectCellText(SkinUI::CPaintManagerUI& pm, SkinUI::CControlUI* cell) {
+  // The remembered cell is used only while it still has the focus: its row may
+  // have gone in the meantime, and with it the cell.
+  if (cell == nullptr || pm.GetFocus() != cell) return;
+  if (std::wcscmp(cell->GetClass(), L"RichEditUI") != 0) return;
+  auto* edit = static_cast<SkinUI::CRichEditUI*>(cell);
+  edit->SetBkColor(0xFFFFFFFF);
+  edit->SetSelAll();
+  edit->SetBkImage(L"file='rich_edit.png' corner='2,2,2,2'");
+}
+
+}  // namespace
 
 void MainFrame::RestoreFromTray() {
   ::BringWindowToTop(m_hWnd);
@@ -29,7 +49,7 @@ void MainFrame::OnTimer(UINT_PTR id) {
       break;
     case kTimerSelectCell:
       ::KillTimer(m_hWnd, kTimerSelectCell);
-      OnSelectCellTimer();
+      SelectCellText(m_PaintManager, m_focusedCell);
       break;
     case kTimerTabHover:
       m_tabs.OnHoverTimer();
@@ -39,26 +59,10 @@ void MainFrame::OnTimer(UINT_PTR id) {
   }
 }
 
-void MainFrame::OnSelectCellTimer() {
-  // The remembered cell is used only while it still has the focus: its row may
-  // have gone in the meantime, and with it the cell.
-  if (m_focusedCell == nullptr || m_PaintManager.GetFocus() != m_focusedCell) return;
-  if (std::wcscmp(m_focusedCell->GetClass(), L"RichEditUI") != 0) return;
-  auto* edit = static_cast<SkinUI::CRichEditUI*>(m_focusedCell);
-  edit->SetBkColor(0xFFFFFFFF);
-  edit->SetSelAll();
-  edit->SetBkImage(L"file='rich_edit.png' corner='2,2,2,2'");
-}
-
-void MainFrame::ShowMaxRestoreButtons(bool maximised) {
-  if (SkinUI::CControlUI* max = m_PaintManager.FindControl(L"maxbtn")) max->SetVisible(!maximised);
-  if (SkinUI::CControlUI* restore = m_PaintManager.FindControl(L"restorebtn")) restore->SetVisible(maximised);
-}
-
 LRESULT MainFrame::OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) {
   const bool wasZoomed = ::IsZoomed(m_hWnd) != FALSE;
   const LRESULT result = WindowImplBase::OnSysCommand(uMsg, wParam, lParam, bHandled);
-  if (::IsWindow(m_hWnd) && wasZoomed != (::IsZoomed(m_hWnd) != FALSE)) ShowMaxRestoreButtons(!wasZoomed);
+  if (::IsWindow(m_hWnd) && wasZoomed != (::IsZoomed(m_hWnd) != FALSE)) ShowMaxRestoreButtons(m_PaintManager, !wasZoomed);
   return result;
 }
 
