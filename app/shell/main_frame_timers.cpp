@@ -1,4 +1,5 @@
-// MainFrame's timers, maximise/restore buttons and the way back from the tray.
+// MainFrame's timers (the broadcast animation, the text of a focused cell, the tab
+// strip's hover), maximise/restore buttons and the way back from the tray.
 #include "main_frame.h"
 
 #include <cwchar>
