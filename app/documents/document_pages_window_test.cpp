@@ -249,7 +249,7 @@ TEST_F(DocumentPagesWindowTest, TheLinePickerStaysOnTheScreenAndADoubleClickPick
   EXPECT_LE(box.right, work.right);
   EXPECT_GE(box.top, work.top);
   EXPECT_LE(box.bottom, work.bottom);
-  auto* popup = reinterpret_cast<shell::PickerPopup*>(::GetWindowLongPtrW(picker, GWLP_USERDATA));
+  auto* popup = reinterpret_cast<widgets::PickerPopup*>(::GetWindowLongPtrW(picker, GWLP_USERDATA));
   ASSERT_NE(nullptr, popup);
   SkinUI::CControlUI* ok = popup->GetPaintManager()->FindControl(L"pdl_ok");
   ASSERT_TRUE(ok != nullptr && ok->IsVisible());
@@ -312,7 +312,7 @@ TEST_F(DocumentPagesWindowTest, DeletingAPurchaseBillAsksInTheMessageDialog) {
   for (int i = 0; i < Rows(window, L"listxsd") && row < 0; ++i)
     if (CellText(window, L"listxsd", i, L"item_单据编号") == bill.number) row = i;
   ASSERT_GE(row, 0);
-  shelltest::DialogAnswering yes(shell::kDialogOk);
+  shelltest::DialogAnswering yes(widgets::kDialogOk);
   shelltest::MessageBoxRecorder boxes;
   Click(window.hwnd(), CellOf(window, L"listxsd", row, L"item_del"));
   Pump(500);
@@ -416,7 +416,7 @@ TEST(MoneyDialogWindow, TheDialogOpensForThePartyAndAnswersThePage) {
   for (const Case& c : cases) {
     static std::wstring title;
     title.clear();
-    shell::DialogWatcher previous = shell::SetDialogWatcher([](shell::SkinDialog* dialog) {
+    widgets::DialogWatcher previous = widgets::SetDialogWatcher([](widgets::SkinDialog* dialog) {
       if (SkinUI::CControlUI* label = dialog->FindControl(L"msgdlg_labelTitle")) title = label->GetText().GetData();
       ::PostMessageW(dialog->GetHWND(), WM_CLOSE, 0, 0);
     });
@@ -424,7 +424,7 @@ TEST(MoneyDialogWindow, TheDialogOpensForThePartyAndAnswersThePage) {
     question.customer = c.customer;
     question.party = L"华联超市";
     const MoneyAnswer answer = MakeWindowMoneyView()->AskMoney(window.frame(), question);
-    shell::SetDialogWatcher(previous);
+    widgets::SetDialogWatcher(previous);
     EXPECT_EQ(c.title, title);
     EXPECT_NE(kMoneyDialogSaved, answer.result);
     EXPECT_EQ(L"华联超市", answer.party);

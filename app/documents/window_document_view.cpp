@@ -82,19 +82,19 @@ class WindowDocumentView : public DocumentView {
 
   void ShowTip(PageHost& host, const pagekit::FieldRef& field, const std::wstring& text, SIZE size,
                POINT offset) override {
-    shell::ShowToolTipAt(host.OwnerWindow(), host.Fields().Position(field), size, offset, text.c_str());
+    widgets::ShowToolTipAt(host.OwnerWindow(), host.Fields().Position(field), size, offset, text.c_str());
   }
 
   void ShowError(PageHost& host, const std::wstring& text) override {
     SkinUI::UIMessageBox(host.OwnerWindow(), text.c_str(), L"错误", MB_OK | MB_ICONERROR);
   }
 
-  bool ConfirmDelete(PageHost& host) override { return shell::ConfirmDelete(host.OwnerWindow()); }
+  bool ConfirmDelete(PageHost& host) override { return widgets::ConfirmDelete(host.OwnerWindow()); }
 
   bool ConfirmDiscard(PageHost& host, const std::wstring& question) override {
     // A question that could not be shown keeps the entry.
-    return shell::ShowMessageDialog(host.OwnerWindow(), L"提示", question.c_str(), shell::kMsgDlgIconWarning,
-                                    shell::kMsgDlgCancelButton) == shell::kDialogOk;
+    return widgets::ShowMessageDialog(host.OwnerWindow(), L"提示", question.c_str(), widgets::kMsgDlgIconWarning,
+                                      widgets::kMsgDlgCancelButton) == widgets::kDialogOk;
   }
 
   void FocusAndSelect(PageHost& host, const pagekit::FieldRef& field) override {

@@ -53,22 +53,22 @@ class WindowMoneyView : public MoneyView {
   }
 
   void ShowTip(PageHost& host, const std::wstring& field, const std::wstring& text) override {
-    shell::ShowFieldToolTip(host.OwnerWindow(), host.Fields().Position(field), text.c_str());
+    widgets::ShowFieldToolTip(host.OwnerWindow(), host.Fields().Position(field), text.c_str());
   }
 
   void ShowMessage(PageHost& host, const std::wstring& text) override {
     SkinUI::UIMessageBox(host.OwnerWindow(), text.c_str(), L"提示", MB_OK | MB_ICONINFORMATION);
   }
 
-  bool ConfirmDelete(PageHost& host) override { return shell::ConfirmDelete(host.OwnerWindow()); }
+  bool ConfirmDelete(PageHost& host) override { return widgets::ConfirmDelete(host.OwnerWindow()); }
 
   MoneyAnswer AskMoney(PageHost& host, const MoneyQuestion& question) override {
-    shell::MoneyResult result;
+    widgets::MoneyResult result;
     auto* dialog =
-        new (std::nothrow) shell::CDlgMoney(shell::PickerContext{host.Data(), &host.Catalog()},
-                                            question.customer ? L"客户" : L"供应商", question.party.c_str(), &result);
+        new (std::nothrow) widgets::CDlgMoney(widgets::PickerContext{host.Data(), &host.Catalog()},
+                                              question.customer ? L"客户" : L"供应商", question.party.c_str(), &result);
     MoneyAnswer answer;
-    if (dialog == nullptr || !shell::CreateSkinDialog(dialog, host.OwnerWindow())) return answer;
+    if (dialog == nullptr || !widgets::CreateSkinDialog(dialog, host.OwnerWindow())) return answer;
     if (question.editing)
       dialog->FillForEdit(question.party.c_str(), question.date.c_str(), question.note.c_str(),
                           question.amount.c_str());

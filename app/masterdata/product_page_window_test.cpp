@@ -198,7 +198,7 @@ TEST_F(ProductPageWindowTest, TheUnitAndCategoryPickersFillTheFormsFields) {
     auto* popup = reinterpret_cast<SkinUI::CWindowWnd*>(::GetWindowLongPtrW(picker, GWLP_USERDATA));
     auto* window = dynamic_cast<SkinUI::WindowImplBase*>(popup);
     ASSERT_NE(nullptr, window);
-    SkinUI::CBarListUI* list = shell::FindBarList(*window->GetPaintManager(), c.list);
+    SkinUI::CBarListUI* list = widgets::FindBarList(*window->GetPaintManager(), c.list);
     ASSERT_NE(nullptr, list);
     SkinUI::BarListNode* node = list->FindBarListNode(c.entry);
     ASSERT_NE(nullptr, node) << shell::AnsiFromWide(c.entry);

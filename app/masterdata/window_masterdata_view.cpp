@@ -63,18 +63,18 @@ class WindowMasterdataView : public MasterdataView {
     const int left = window.left + at.left + answer.tipLeft;
     const int top = window.top + at.top + 20;
     // The tooltip shows itself, closes after a few seconds and frees itself.
-    new (std::nothrow) shell::CDlgToolTip(answer.message.c_str(), left, top, window.left + at.left + answer.tipWidth,
-                                          window.top + at.top + 50, host.OwnerWindow());
+    new (std::nothrow) widgets::CDlgToolTip(answer.message.c_str(), left, top, window.left + at.left + answer.tipWidth,
+                                            window.top + at.top + 50, host.OwnerWindow());
   }
 
   bool Confirm(PageHost& host, const std::wstring& text) override {
     // A question that could not be shown is no consent.
-    return shell::ShowMessageDialog(host.OwnerWindow(), L"提示", text.c_str(), shell::kMsgDlgIconInfo,
-                                    shell::kMsgDlgCancelButton) == shell::kDialogOk;
+    return widgets::ShowMessageDialog(host.OwnerWindow(), L"提示", text.c_str(), widgets::kMsgDlgIconInfo,
+                                      widgets::kMsgDlgCancelButton) == widgets::kDialogOk;
   }
 
   void Tell(PageHost& host, const std::wstring& text) override {
-    shell::ShowMessageDialog(host.OwnerWindow(), L"提示", text.c_str(), shell::kMsgDlgIconInfo, 0);
+    widgets::ShowMessageDialog(host.OwnerWindow(), L"提示", text.c_str(), widgets::kMsgDlgIconInfo, 0);
   }
 
   void Focus(PageHost& host, const std::wstring& field) override {

@@ -28,10 +28,10 @@ class WindowProductDialogs : public ProductDialogs,
 
   bool EditCategory(pagekit::PageHost& host, const std::wstring& title, std::wstring* parent,
                     std::wstring* name) override {
-    shell::ProductTypeResult result;
+    widgets::ProductTypeResult result;
     auto* dialog = new (std::nothrow)
-        shell::CDlgProductType(Context(host), parent->c_str(), title.c_str(), name->c_str(), &result);
-    if (dialog == nullptr || shell::RunSkinDialog(dialog, host.OwnerWindow()) != shell::kDialogOk) return false;
+        widgets::CDlgProductType(Context(host), parent->c_str(), title.c_str(), name->c_str(), &result);
+    if (dialog == nullptr || widgets::RunSkinDialog(dialog, host.OwnerWindow()) != widgets::kDialogOk) return false;
     *parent = result.parent.GetData();
     *name = result.name.GetData();
     return true;
@@ -54,17 +54,17 @@ class WindowProductDialogs : public ProductDialogs,
         host.OpenProductPicker(button, nullptr, false, {screen.left, screen.top, screen.right + 100, screen.bottom});
         return;
       case ProductPicker::kCategory:
-        new (std::nothrow) shell::CDlgProductTypeList(Context(host), this, button, screen.left, screen.top,
-                                                      screen.right, screen.bottom);
+        new (std::nothrow) widgets::CDlgProductTypeList(Context(host), this, button, screen.left, screen.top,
+                                                        screen.right, screen.bottom);
         return;
       case ProductPicker::kUnit:
-        new (std::nothrow) shell::CDlgProductUnitList(Context(host), this, button, screen.left, screen.top,
-                                                      screen.right, screen.bottom);
+        new (std::nothrow) widgets::CDlgProductUnitList(Context(host), this, button, screen.left, screen.top,
+                                                        screen.right, screen.bottom);
         return;
       case ProductPicker::kBusinessUnit:
         // The choice lands in the button's field; an entry's delete takes that name's rows.
         new (std::nothrow)
-            shell::CDlgDropDelList(Context(host), button, screen.left, screen.top, screen.right, screen.bottom);
+            widgets::CDlgDropDelList(Context(host), button, screen.left, screen.top, screen.right, screen.bottom);
         return;
     }
   }
@@ -77,7 +77,7 @@ class WindowProductDialogs : public ProductDialogs,
   }
 
  private:
-  static shell::PickerContext Context(pagekit::PageHost& host) { return {host.Data(), &host.Catalog()}; }
+  static widgets::PickerContext Context(pagekit::PageHost& host) { return {host.Data(), &host.Catalog()}; }
 
   void Report(pagekit::PickerKind kind, const SkinUI::CUIString& text, SkinUI::CControlUI* owner) {
     if (host_ == nullptr || owner == nullptr || !report_) return;

@@ -33,7 +33,7 @@ const std::vector<ImportTemplate>& ImportTemplates() {
 bool WriteImportTemplates(XlsProc& xls, const std::wstring& folder) {
   ::CreateDirectoryW(folder.c_str(), nullptr);
   for (const ImportTemplate& sheet : ImportTemplates()) {
-    const std::wstring path = folder + shell::ImportTemplateName(sheet.title).GetData();
+    const std::wstring path = folder + widgets::ImportTemplateName(sheet.title).GetData();
     // The library opens a file that is there as it stands: a template starts empty.
     ::DeleteFileW(path.c_str());
     if (xls.OpenBook(path) != 0) return false;

@@ -12,7 +12,7 @@ namespace {
 class WindowDialogs final : public OutputDialogs {
  public:
   std::wstring ChooseSaveFile(HWND owner, const std::wstring& fileName) override {
-    shell::FileDialog dialog(owner);
+    widgets::FileDialog dialog(owner);
     dialog.SetExcelFilter();
     dialog.SetFileName(fileName.c_str());
     if (!dialog.ShowSave()) return std::wstring();
@@ -20,9 +20,9 @@ class WindowDialogs final : public OutputDialogs {
   }
 
   bool ChooseImportFile(HWND owner, const std::wstring& title, std::wstring* path) override {
-    shell::ImportResult result;
-    auto* dialog = new shell::CDlgImport(title.c_str(), &result, path->c_str());
-    if (shell::RunSkinDialog(dialog, owner) != 1) return false;
+    widgets::ImportResult result;
+    auto* dialog = new widgets::CDlgImport(title.c_str(), &result, path->c_str());
+    if (widgets::RunSkinDialog(dialog, owner) != 1) return false;
     *path = result.path.GetData();
     return true;
   }

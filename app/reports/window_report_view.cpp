@@ -77,7 +77,7 @@ class WindowReportView : public ReportView {
     const RECT edit = host.Fields().Position(field);
     const int left = window.left + edit.left, top = window.top + edit.top + 20;
     // The tooltip owns itself and goes when its time is up.
-    new (std::nothrow) shell::CDlgToolTip(text.c_str(), left, top, left + size.cx, top + size.cy, host.OwnerWindow());
+    new (std::nothrow) widgets::CDlgToolTip(text.c_str(), left, top, left + size.cx, top + size.cy, host.OwnerWindow());
   }
 
   void ShowInBrowser(PageHost& host, const std::wstring& browser, const std::wstring& url) override {

@@ -12,26 +12,26 @@ namespace {
 unsigned IconCode(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::kInfo:
-      return shell::kMsgDlgIconInfo;
+      return widgets::kMsgDlgIconInfo;
     case MessageIcon::kWarning:
-      return shell::kMsgDlgIconWarning;
+      return widgets::kMsgDlgIconWarning;
     case MessageIcon::kError:
-      return shell::kMsgDlgIconError;
+      return widgets::kMsgDlgIconError;
   }
-  return shell::kMsgDlgIconInfo;
+  return widgets::kMsgDlgIconInfo;
 }
 
 class WidgetDialogs final : public SettingsDialogs {
  public:
   bool Message(HWND owner, const std::wstring& title, const std::wstring& text, MessageIcon icon,
                bool withCancel) override {
-    const UINT answer = shell::ShowMessageDialog(owner, title.c_str(), text.c_str(), IconCode(icon),
-                                                 withCancel ? shell::kMsgDlgCancelButton : 0);
-    return answer == shell::kDialogOk;
+    const UINT answer = widgets::ShowMessageDialog(owner, title.c_str(), text.c_str(), IconCode(icon),
+                                                   withCancel ? widgets::kMsgDlgCancelButton : 0);
+    return answer == widgets::kDialogOk;
   }
 
   std::wstring ChooseFile(HWND owner, bool save, const std::wstring& fileName) override {
-    shell::FileDialog dialog(owner);
+    widgets::FileDialog dialog(owner);
     if (!fileName.empty()) dialog.SetFileName(fileName.c_str());
     if (!(save ? dialog.ShowSave() : dialog.ShowOpen())) return std::wstring();
     return dialog.GetPathName().GetData();

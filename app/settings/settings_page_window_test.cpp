@@ -33,7 +33,7 @@ struct SeenDialogs {
     static std::vector<std::wstring> all;
     return all;
   }
-  static void Watch(shell::CMsgDlg* dialog) {
+  static void Watch(widgets::CMsgDlg* dialog) {
     SkinUI::CControlUI* image = dialog->GetPaintManager()->FindControl(L"msgdlg_img");
     All().push_back(std::wstring(dialog->GetTitle().GetData()) + L"|" + dialog->GetText().GetData() + L"|" +
                     (image != nullptr ? image->GetBkImage() : L""));
@@ -43,11 +43,11 @@ struct SeenDialogs {
 
 class WatchDialogs {
  public:
-  explicit WatchDialogs(UINT answer = 1) : previous_(shell::SetMsgDlgWatcher(&SeenDialogs::Watch)) {
+  explicit WatchDialogs(UINT answer = 1) : previous_(widgets::SetMsgDlgWatcher(&SeenDialogs::Watch)) {
     SeenDialogs::All().clear();
     SeenDialogs::Answer() = answer;
   }
-  ~WatchDialogs() { shell::SetMsgDlgWatcher(previous_); }
+  ~WatchDialogs() { widgets::SetMsgDlgWatcher(previous_); }
   std::wstring Only() const {
     const std::vector<std::wstring>& all = SeenDialogs::All();
     return all.size() == 1 ? all[0] : L"<" + std::to_wstring(all.size()) + L" dialogs>";
@@ -55,13 +55,13 @@ class WatchDialogs {
   bool None() const { return SeenDialogs::All().empty(); }
 
  private:
-  shell::MsgDlgWatcher previous_;
+  widgets::MsgDlgWatcher previous_;
 };
 
 std::wstring Said(const wchar_t* title, const wchar_t* text, unsigned icon) {
-  return std::wstring(title) + L"|" + text + L"|" + shell::MsgDlgIconImage(icon);
+  return std::wstring(title) + L"|" + text + L"|" + widgets::MsgDlgIconImage(icon);
 }
-std::wstring Info(const wchar_t* text) { return Said(L"提示", text, shell::kMsgDlgIconInfo); }
+std::wstring Info(const wchar_t* text) { return Said(L"提示", text, widgets::kMsgDlgIconInfo); }
 
 // The owner's options (the account the page is tested with) as "autorun,exit_min",
 // or "-" without a row.
@@ -97,8 +97,10 @@ class SettingsPage : public ::testing::Test {
     shelltest::Click(main_.hwnd(), main_.Find(name));
     shelltest::Pump(150);
   }
-  bool Selected(const wchar_t* name) { return shell::FindOption(*main_.frame().GetPaintManager(), name)->IsSelected(); }
-  SkinUI::CBarListUI* List(const wchar_t* name) { return shell::FindBarList(*main_.frame().GetPaintManager(), name); }
+  bool Selected(const wchar_t* name) {
+    return widgets::FindOption(*main_.frame().GetPaintManager(), name)->IsSelected();
+  }
+  SkinUI::CBarListUI* List(const wchar_t* name) { return widgets::FindBarList(*main_.frame().GetPaintManager(), name); }
   std::wstring ShownSections() {
     std::wstring shown;
     for (const wchar_t* key : {L"数据安全", L"系统参数", L"用户管理"}) {

@@ -11,8 +11,9 @@
 namespace shell {
 
 PasswordChange SetAccountPassword(HWND parent, const std::string& account) {
-  SetPwdResult typed;
-  if (RunSkinDialog(new CDlgSetPwd(L"设置用户密码", WideFromAnsi(account).c_str(), &typed), parent) != kDialogOk)
+  widgets::SetPwdResult typed;
+  if (widgets::RunSkinDialog(new widgets::CDlgSetPwd(L"设置用户密码", WideFromAnsi(account).c_str(), &typed), parent) !=
+      widgets::kDialogOk)
     return PasswordChange::kCancelled;
   if (g_dataObject == nullptr) return PasswordChange::kNotStored;
   const std::string password = AnsiFromWide(typed.password.GetData());
@@ -31,19 +32,21 @@ PasswordChange SetAccountPassword(HWND parent, const std::string& account) {
 
 bool HasRecoveryAnswer(const std::string& account) {
   std::string answer;
-  return ReadAccountRecovery(account, nullptr, &answer) && !answer.empty();
+  return widgets::ReadAccountRecovery(account, nullptr, &answer) && !answer.empty();
 }
 
 bool AnswerRecoveryQuestion(HWND parent, const std::string& account, const wchar_t* title) {
   std::string question;
-  ReadAccountRecovery(account, &question, nullptr);
-  GetPwdResult given;
+  widgets::ReadAccountRecovery(account, &question, nullptr);
+  widgets::GetPwdResult given;
   given.question = WideFromAnsi(question).c_str();
-  return RunSkinDialog(new CDlgGetPwd(title, WideFromAnsi(account).c_str(), &given), parent) == kDialogOk;
+  return widgets::RunSkinDialog(new widgets::CDlgGetPwd(title, WideFromAnsi(account).c_str(), &given), parent) ==
+         widgets::kDialogOk;
 }
 
 bool ConfirmCurrentPassword(HWND parent, const std::string& account, const wchar_t* title) {
-  return RunSkinDialog(new CDlgCheckPwd(title, WideFromAnsi(account).c_str()), parent) == kDialogOk;
+  return widgets::RunSkinDialog(new widgets::CDlgCheckPwd(title, WideFromAnsi(account).c_str()), parent) ==
+         widgets::kDialogOk;
 }
 
 }  // namespace shell

@@ -51,7 +51,8 @@ SkinUI::CUIString PageOf(SkinUI::CControlUI& sender) {
 }
 
 void Broadcast(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar_t*) {
-  ShowMessageDialog(frame.GetHWND(), L"提示", L"你要广播 ?", kMsgDlgIconInfo, kMsgDlgCancelButton);
+  widgets::ShowMessageDialog(frame.GetHWND(), L"提示", L"你要广播 ?", widgets::kMsgDlgIconInfo,
+                             widgets::kMsgDlgCancelButton);
 }
 
 void OpenPage(MainFrame& frame, SkinUI::CControlUI&, const wchar_t* page, const wchar_t*) { frame.ShowPage(page); }
@@ -133,7 +134,7 @@ void DeleteRow(MainFrame& frame, SkinUI::CControlUI& sender, const wchar_t*, con
   pagekit::PaintManagerFields fields(*frame.GetPaintManager());
   const pagekit::RowDeleteOutcome outcome =
       pagekit::DeleteSelectedRow(fields, frame.Data(), listName, list->GetItemIndex(row),
-                                 [&frame] { return ConfirmDelete(frame.GetHWND()); });
+                                 [&frame] { return widgets::ConfirmDelete(frame.GetHWND()); });
   if (outcome == pagekit::RowDeleteOutcome::kDeleted) {
     list->Remove(row);
     pagekit::RenumberListLines(list);
@@ -187,7 +188,7 @@ void HelpMenu(MainFrame& frame, SkinUI::CControlUI&, const wchar_t*, const wchar
   const RECT rc = button->GetPos();
   POINT at = {rc.left, rc.bottom};
   ::ClientToScreen(frame.GetHWND(), &at);
-  OpenPopupMenu(frame.GetHWND(), L"menu_help.xml", at, kMenuAlignBelow);
+  widgets::OpenPopupMenu(frame.GetHWND(), L"menu_help.xml", at, widgets::kMenuAlignBelow);
 }
 
 // Printing, exporting and importing: the rows of the lists carry the list's name.

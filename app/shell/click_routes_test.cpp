@@ -95,7 +95,7 @@ TEST(ClickRoutes, ReportListRowsNameListsOfTheWindow) {
 TEST(ClickRoutes, SelectAllTicksThenClearsEveryRow) {
   MainWindow main("老板");
   main.Show();
-  SkinUI::CContainerUI* home = shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
+  SkinUI::CContainerUI* home = widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
   ASSERT_NE(nullptr, home);
   home->RemoveAll();
   auto* all = new SkinUI::CCheckBoxUI;
@@ -150,12 +150,12 @@ SkinUI::CListUI* AddTestList(SkinUI::CContainerUI* home, const wchar_t* name) {
 // its page's, and no bill page is built yet.
 TEST(ClickRoutes, DeletingARowAsksThenDeletesItsRecord) {
   DeleteAnswer::Asked().clear();
-  const shell::MsgDlgWatcher previous = shell::SetMsgDlgWatcher(&DeleteAnswer::Watch);
+  const widgets::MsgDlgWatcher previous = widgets::SetMsgDlgWatcher(&DeleteAnswer::Watch);
   MainWindow main("老板");
   main.Show();
   std::vector<DataField> item = {MakeDataField("项目名称", "房租"), MakeDataField("项目类别", "支出")};
   ASSERT_EQ(0, g_dataObject->InsertRecord("J4_Account_Item", &item));
-  SkinUI::CContainerUI* home = shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
+  SkinUI::CContainerUI* home = widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
   ASSERT_NE(nullptr, home);
   home->RemoveAll();
   auto addRow = [&](SkinUI::CListUI* list, const wchar_t* cell, const wchar_t* text) {
@@ -206,7 +206,7 @@ TEST(ClickRoutes, DeletingARowAsksThenDeletesItsRecord) {
   }
   EXPECT_TRUE(DeleteAnswer::Asked().empty());
   EXPECT_EQ(1, bills->GetCount());
-  shell::SetMsgDlgWatcher(previous);
+  widgets::SetMsgDlgWatcher(previous);
 }
 
 // A row of the test lists: its line number, named cells, and the operation cell
@@ -246,7 +246,7 @@ TEST(ClickRoutes, RowButtonsRenumberAndAskThePageOfTheirList) {
   main.Show();
   std::vector<DataField> item = {MakeDataField("项目名称", "房租"), MakeDataField("项目类别", "支出")};
   ASSERT_EQ(0, g_dataObject->InsertRecord("J4_Account_Item", &item));
-  SkinUI::CContainerUI* home = shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
+  SkinUI::CContainerUI* home = widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
   home->RemoveAll();
   auto makeList = [&](const wchar_t* name) { return AddTestList(home, name); };
   SkinUI::CListUI* items = makeList(L"listszxm");
@@ -310,10 +310,11 @@ TEST(ClickRoutes, RowButtonsRenumberAndAskThePageOfTheirList) {
 }
 
 // The popup of a window that tests open by a drop button's click.
-shell::PickerPopup* OpenedPicker(const wchar_t* windowClass) {
+widgets::PickerPopup* OpenedPicker(const wchar_t* windowClass) {
   HWND popup = nullptr;
   shelltest::PumpUntil([&] { return (popup = ::FindWindowW(windowClass, nullptr)) != nullptr; }, 3000);
-  return popup != nullptr ? reinterpret_cast<shell::PickerPopup*>(::GetWindowLongPtrW(popup, GWLP_USERDATA)) : nullptr;
+  return popup != nullptr ? reinterpret_cast<widgets::PickerPopup*>(::GetWindowLongPtrW(popup, GWLP_USERDATA))
+                          : nullptr;
 }
 
 // A stock-warning filter's drop button opens its fixed states under its field; the
@@ -322,7 +323,7 @@ shell::PickerPopup* OpenedPicker(const wchar_t* windowClass) {
 TEST(ClickRoutes, ADropButtonOpensItsChoicesUnderItsField) {
   MainWindow main("老板");
   main.Show();
-  SkinUI::CContainerUI* home = shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
+  SkinUI::CContainerUI* home = widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
   home->RemoveAll();
   auto* line = new SkinUI::CHorizontalLayoutUI;
   line->SetFixedHeight(24);
@@ -341,7 +342,7 @@ TEST(ClickRoutes, ADropButtonOpensItsChoicesUnderItsField) {
   for (const wchar_t* choice : {L"短缺", L"全部"}) {
     edit->SetText(L"超出");
     shelltest::Click(main.hwnd(), drop);
-    shell::PickerPopup* picker = OpenedPicker(L"DlgDropListWnd");
+    widgets::PickerPopup* picker = OpenedPicker(L"DlgDropListWnd");
     ASSERT_NE(nullptr, picker) << choice;
     const HWND popup = picker->GetHWND();
     RECT window{}, at{};

@@ -15,17 +15,18 @@ void OpenDropPopup(MainFrame& frame, SkinUI::CControlUI& button) {
   // The popups own themselves: each closes and frees itself.
   switch (plan.popup) {
     case pagekit::DropPopup::kDropList:
-      new CDlgDropList(frame.Pickers(), &frame.Choices(), plan.table.empty() ? nullptr : plan.table.c_str(), plan.entries,
-                       &button, plan.fixedEntries ? 1 : 0, r.left, r.top, r.right, r.bottom);
+      new widgets::CDlgDropList(frame.Pickers(), &frame.Choices(), plan.table.empty() ? nullptr : plan.table.c_str(),
+                                plan.entries, &button, plan.fixedEntries ? 1 : 0, r.left, r.top, r.right, r.bottom);
       break;
     case pagekit::DropPopup::kDeletableList:
-      new CDlgDropDelList(frame.Pickers(), &button, r.left, r.top, r.right, r.bottom);
+      new widgets::CDlgDropDelList(frame.Pickers(), &button, r.left, r.top, r.right, r.bottom);
       break;
     case pagekit::DropPopup::kProductPicker:
-      new CDlgProductList(frame.Pickers(), &frame.Choices(), &button, nullptr, 0, r.left, r.top, r.right, r.bottom);
+      new widgets::CDlgProductList(frame.Pickers(), &frame.Choices(), &button, nullptr, 0, r.left, r.top, r.right,
+                                   r.bottom);
       break;
     case pagekit::DropPopup::kCategoryPicker:
-      new CDlgProductTypeList(frame.Pickers(), &frame.Choices(), &button, r.left, r.top, r.right, r.bottom);
+      new widgets::CDlgProductTypeList(frame.Pickers(), &frame.Choices(), &button, r.left, r.top, r.right, r.bottom);
       break;
   }
 }

@@ -235,10 +235,10 @@ void CLoginWnd::OnForgetPassword() {
   ::SecureZeroMemory(stored, sizeof(stored));
   if (hasPassword) {
     if (!HasRecoveryAnswer(name)) {
-      ShowMessageDialog(
+      widgets::ShowMessageDialog(
           m_hWnd, L"提示",
           L"该账号没有设置密保问题，无法在这里找回密码。请老板登录后在“系统设置”的“用户管理”中为它重设密码。",
-          kMsgDlgIconWarning, 0);
+          widgets::kMsgDlgIconWarning, 0);
       return;
     }
     if (!AnswerRecoveryQuestion(m_hWnd, name, L"找回密码")) return;
@@ -247,7 +247,7 @@ void CLoginWnd::OnForgetPassword() {
   if (change == PasswordChange::kStored) {
     OnAccountSelected(account);
   } else if (change == PasswordChange::kNotStored) {
-    ShowMessageDialog(m_hWnd, L"错误", L"密码设置失败！", kMsgDlgIconError, 0);
+    widgets::ShowMessageDialog(m_hWnd, L"错误", L"密码设置失败！", widgets::kMsgDlgIconError, 0);
   }
 }
 
@@ -300,20 +300,20 @@ LRESULT CLoginWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool&
 
 LRESULT CLoginWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
   if (uMsg == WM_CREATE) {
-    AttachWindowShadow(m_shadow, m_hWnd);
-    AddClipStyles(m_hWnd);
-    if (BuildWindowLayout(m_hWnd, m_pm, L"login.xml", this, this) != nullptr) OnInitWindow();
+    widgets::AttachWindowShadow(m_shadow, m_hWnd);
+    widgets::AddClipStyles(m_hWnd);
+    if (widgets::BuildWindowLayout(m_hWnd, m_pm, L"login.xml", this, this) != nullptr) OnInitWindow();
     return 0;
   }
   LRESULT result = 0;
-  if (HandleFramelessMessage(m_hWnd, m_pm, true, uMsg, wParam, lParam, &result)) return result;
+  if (widgets::HandleFramelessMessage(m_hWnd, m_pm, true, uMsg, wParam, lParam, &result)) return result;
   if (uMsg == WM_TIMER && m_trayClicks.OnTimer(m_hWnd, wParam)) return 1;
   if (uMsg == kLoginResultMessage) {
     OnLoginResult(static_cast<int>(wParam));
     return 0;
   }
   if (uMsg == SkinUI::WM_MENUCLICK) {
-    const SkinUI::CUIString name = TakeMenuItemName(wParam);
+    const SkinUI::CUIString name = widgets::TakeMenuItemName(wParam);
     if (name == L"menu_login_show_app") {
       BringUp();
     } else if (name == L"menu_login_exit") {
@@ -321,11 +321,11 @@ LRESULT CLoginWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     }
     return 0;
   }
-  if (uMsg == kTrayCallbackMessage) {
+  if (uMsg == widgets::kTrayCallbackMessage) {
     m_trayClicks.OnIconMessage(m_hWnd, lParam);
     return 0;
   }
-  if (uMsg == TaskbarCreatedMessage()) {
+  if (uMsg == widgets::TaskbarCreatedMessage()) {
     m_tray.OnTaskbarCreated();
     return 0;
   }
@@ -336,7 +336,7 @@ LRESULT CLoginWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
 UINT RunLoginWindow(HWND mainWindow, pagekit::Session* session) {
   CLoginWnd* login = new (std::nothrow) CLoginWnd(session);
   if (login == nullptr) return 0;
-  if (login->Create(mainWindow, L"", kDialogStyle, 0, 0, 0, 0, 0) == nullptr) {
+  if (login->Create(mainWindow, L"", widgets::kDialogStyle, 0, 0, 0, 0, 0) == nullptr) {
     delete login;
     return 0;
   }

@@ -46,19 +46,20 @@ class CLoginWnd : public SkinUI::CWindowWnd, public SkinUI::INotifyUI, public Sk
 
   bool IsChecking() const { return m_busy != 0; }
   SkinUI::CPaintManagerUI* GetPaintManager() { return &m_pm; }
-  TrayIcon& GetTrayIcon() { return m_tray; }
+  widgets::TrayIcon& GetTrayIcon() { return m_tray; }
 
  private:
   void Quit();
   void BringUp();
   void ShowPasswordLink(bool hasPassword);
 
-  TrayIcon m_tray;
+  widgets::TrayIcon m_tray;
   HICON m_icon = nullptr;
   int m_busy = 0;
   pagekit::Session* m_session;
   std::string m_account;  // the account of the running or last check
-  TrayClicks m_trayClicks{m_tray, {kTrayClickTimerId, L"menu_login.xml", [this] { BringUp(); }, [this] { BringUp(); }}};
+  widgets::TrayClicks m_trayClicks{
+      m_tray, {kTrayClickTimerId, L"menu_login.xml", [this] { BringUp(); }, [this] { BringUp(); }}};
   SkinUI::CWndShadow m_shadow;
   SkinUI::CPaintManagerUI m_pm;
 };

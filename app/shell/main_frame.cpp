@@ -35,11 +35,11 @@ const wchar_t kWindowClass[] = L"KXPlatform";
 
 // False when another copy of the program runs: the user is told, and this one
 // leaves the tray and quits.
-bool CheckSingleInstance(TrayIcon& tray) {
+bool CheckSingleInstance(widgets::TrayIcon& tray) {
   HandleScope mutex(::CreateMutexW(nullptr, FALSE, (std::wstring(L"h") + kWindowClass).c_str()));
   if (mutex.valid() && ::GetLastError() == ERROR_ALREADY_EXISTS) {
     mutex.reset();
-    ShowMessageDialog(nullptr, L"错误", L"程序已经登陆 ，不能重复登陆!!", kMsgDlgIconInfo, 0);
+    widgets::ShowMessageDialog(nullptr, L"错误", L"程序已经登陆 ，不能重复登陆!!", widgets::kMsgDlgIconInfo, 0);
     tray.RemoveIcon();
     ::PostQuitMessage(0);
     return false;
@@ -52,8 +52,8 @@ bool CheckSingleInstance(TrayIcon& tray) {
 // The account's close setting, ticked in the settings page's two boxes. False when
 // the layout lacks the setting, which ends the start-up early.
 bool ApplyCloseSetting(SkinUI::CPaintManagerUI& pm, const std::wstring& account) {
-  SkinUI::COptionUI* minimise = FindOption(pm, L"xtsz_chk_mini");
-  SkinUI::COptionUI* exit = FindOption(pm, L"xtsz_chk_exit");
+  SkinUI::COptionUI* minimise = widgets::FindOption(pm, L"xtsz_chk_mini");
+  SkinUI::COptionUI* exit = widgets::FindOption(pm, L"xtsz_chk_exit");
   if (minimise == nullptr || exit == nullptr) return false;
   if (g_dataObject == nullptr) return true;
   const pagekit::AccountOptions options = pagekit::AccountOptionsStore(*g_dataObject).Read(account);
@@ -116,7 +116,7 @@ LRESULT MainFrame::ResponseDefaultKeyEvent(WPARAM) { return 0; }
 
 LRESULT MainFrame::OnCreate(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) {
   TraceStartup("main window creating");
-  AttachWindowShadow(m_shadow, m_hWnd);
+  widgets::AttachWindowShadow(m_shadow, m_hWnd);
   return WindowImplBase::OnCreate(uMsg, wParam, lParam, bHandled);
 }
 
@@ -157,7 +157,7 @@ void MainFrame::InitWindow() {
   m_sideBar.Load();
 
   if (g_dataObject != nullptr) m_catalog.ReloadCategories(pagekit::CatalogStore(*g_dataObject));
-  if (SkinUI::CContainerUI* panels = FindContainer(m_PaintManager, L"mid_layout")) {
+  if (SkinUI::CContainerUI* panels = widgets::FindContainer(m_PaintManager, L"mid_layout")) {
     for (int i = 0; i < panels->GetCount(); ++i) m_panels.push_back(panels->GetItemAt(i));
   }
 
@@ -170,7 +170,8 @@ void MainFrame::InitWindow() {
 }
 
 void MainFrame::ConfirmExit() {
-  const UINT answer = ShowMessageDialog(m_hWnd, L"提示", L"确定要退出程序 ?", kMsgDlgIconInfo, kMsgDlgCancelButton);
+  const UINT answer = widgets::ShowMessageDialog(m_hWnd, L"提示", L"确定要退出程序 ?", widgets::kMsgDlgIconInfo,
+                                                 widgets::kMsgDlgCancelButton);
   if (answer == 2) return;
   m_tray.RemoveIcon();
   ::PostQuitMessage(0);
@@ -179,7 +180,7 @@ void MainFrame::ConfirmExit() {
 
 void MainFrame::OnCloseButton() {
   if (m_PaintManager.FindControl(L"xtsz_chk_mini") == nullptr) return;
-  SkinUI::COptionUI* option = FindOption(m_PaintManager, L"xtsz_chk_mini");
+  SkinUI::COptionUI* option = widgets::FindOption(m_PaintManager, L"xtsz_chk_mini");
   if (option != nullptr && option->IsSelected()) {
     // Hidden without a tray icon the window could never be brought back.
     if (m_tray.HasIcon()) {
@@ -195,11 +196,11 @@ void MainFrame::OnCloseButton() {
 SkinUI::CControlUI* MainFrame::CreateControl(const wchar_t* pstrClass) {
   if (pstrClass != nullptr && std::wcsncmp(pstrClass, L"DllWnd_", 7) == 0) {
     const std::wstring layout = std::wstring(pstrClass + 7) + L".xml";
-    return new DllWndUI(layout.c_str(), &m_PaintManager);
+    return new widgets::DllWndUI(layout.c_str(), &m_PaintManager);
   }
-  return CDialogBuilderCallbackEx(&m_PaintManager).CreateControl(pstrClass);
+  return widgets::CDialogBuilderCallbackEx(&m_PaintManager).CreateControl(pstrClass);
 }
 
-PickerContext MainFrame::Pickers() { return PickerContext{g_dataObject, &m_catalog}; }
+widgets::PickerContext MainFrame::Pickers() { return widgets::PickerContext{g_dataObject, &m_catalog}; }
 
 }  // namespace shell

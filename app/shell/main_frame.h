@@ -114,7 +114,7 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
   // The categories and unit names the pickers and dialogs show, read at start-up.
   pagekit::CatalogCache& Catalog() override { return m_catalog; }
   // What a picker opened by the main window reads: the data object and the catalog.
-  PickerContext Pickers();
+  widgets::PickerContext Pickers();
 
   // The page host: the pages of the page folders, asked after the frame's own
   // rows, the panels of "mid_layout" and the page router.
@@ -162,7 +162,7 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
   void SendFeedback();
 
   StartupOutcome GetStartupOutcome() const { return m_startup; }
-  TrayIcon& GetTrayIcon() { return m_tray; }
+  widgets::TrayIcon& GetTrayIcon() { return m_tray; }
   // The broadcast animation's step: -1 (no wave) to 2 (three waves).
   int GetBroadcastStep() const { return m_broadcastStep; }
 
@@ -179,14 +179,14 @@ class MainFrame : public SkinUI::WindowImplBase, public pagekit::PageHost {
   SkinUI::CControlUI* m_castWaves[3] = {nullptr, nullptr, nullptr};
   std::vector<SkinUI::CControlUI*> m_panels;
   pagekit::CatalogCache m_catalog;
-  TrayIcon m_tray;
+  widgets::TrayIcon m_tray;
   HICON m_trayIcon = nullptr;
-  TrayClicks m_trayClicks{m_tray,
-                          {kTimerTrayClick, L"menu_app_tray.xml", [this] { RestoreFromTray(); },
-                           [this] {
-                             ::BringWindowToTop(m_hWnd);
-                             ::SetForegroundWindow(m_hWnd);
-                           }}};
+  widgets::TrayClicks m_trayClicks{m_tray,
+                                   {kTimerTrayClick, L"menu_app_tray.xml", [this] { RestoreFromTray(); },
+                                    [this] {
+                                      ::BringWindowToTop(m_hWnd);
+                                      ::SetForegroundWindow(m_hWnd);
+                                    }}};
 
   StartupOutcome m_startup = StartupOutcome::kNotStarted;
   int m_broadcastStep = -1;

@@ -55,7 +55,7 @@ void MainFrame::Notify(SkinUI::TNotifyUI& msg) {
     OfferToPages(pagekit::EventKind::kTextChanged, msg.sender);
   } else if (_wcsicmp(msg.type.GetData(), L"textlimit") == 0) {
     // Any field that stops taking text at its limit says so, not only a page's.
-    ShowTextLimitTip(m_hWnd, msg.sender, static_cast<unsigned>(msg.wParam));
+    widgets::ShowTextLimitTip(m_hWnd, msg.sender, static_cast<unsigned>(msg.wParam));
   } else if (_wcsicmp(msg.type.GetData(), L"updatetext") == 0) {
     if (msg.sender != nullptr) pagekit::UpdateDateFields(m_fields, msg.sender->GetName().GetData());
     OfferToPages(pagekit::EventKind::kUpdateText, msg.sender, L"", msg.wParam, msg.lParam);
@@ -68,16 +68,16 @@ LRESULT MainFrame::HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, 
     // The second click of a double-click that chose in a picker, which stood here.
     POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ::ClientToScreen(m_hWnd, &at);
-    if (IsSecondClickOfChoice(uMsg, at, static_cast<DWORD>(::GetMessageTime()))) bHandled = TRUE;
+    if (widgets::IsSecondClickOfChoice(uMsg, at, static_cast<DWORD>(::GetMessageTime()))) bHandled = TRUE;
   } else if (uMsg == SkinUI::WM_MENUCLICK) {
     // The menu's string goes before the command runs, which may end the program.
-    const SkinUI::CUIString name = TakeMenuItemName(wParam);
+    const SkinUI::CUIString name = widgets::TakeMenuItemName(wParam);
     if (!name.IsEmpty()) OnMenuCommand(name);
-  } else if (uMsg == kTrayCallbackMessage) {
+  } else if (uMsg == widgets::kTrayCallbackMessage) {
     m_trayClicks.OnIconMessage(m_hWnd, lParam);
   } else if (uMsg == WM_TIMER) {
     OnTimer(wParam);
-  } else if (uMsg == TaskbarCreatedMessage()) {
+  } else if (uMsg == widgets::TaskbarCreatedMessage()) {
     m_tray.OnTaskbarCreated();
   }
   return 0;

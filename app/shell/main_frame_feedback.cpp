@@ -18,13 +18,13 @@ namespace shell {
 void MainFrame::SendFeedback() {
   // A message that could not be sent comes back in the dialog, so that nothing
   // typed is lost; the user tries again or cancels.
-  FeedbackResult message;
-  FeedbackResult unsent;
+  widgets::FeedbackResult message;
+  widgets::FeedbackResult unsent;
   bool retry = false;
   for (;;) {
-    CDlgFeedBack* dialog =
-        retry ? new CDlgFeedBack(L"问题反馈", unsent, &message) : new CDlgFeedBack(L"问题反馈", &message);
-    if (RunSkinDialog(dialog, m_hWnd) != kDialogOk) return;
+    widgets::CDlgFeedBack* dialog = retry ? new widgets::CDlgFeedBack(L"问题反馈", unsent, &message)
+                                          : new widgets::CDlgFeedBack(L"问题反馈", &message);
+    if (widgets::RunSkinDialog(dialog, m_hWnd) != widgets::kDialogOk) return;
     const std::string subject = AnsiFromWide(message.subject.GetData());
     const std::string body = AnsiFromWide(message.body.GetData());
     SmtpMail mail;
@@ -37,12 +37,12 @@ void MainFrame::SendFeedback() {
       sent = mail.Send();
     }
     if (sent) {
-      ShowMessageDialog(m_hWnd, L"提示", L"反馈完毕", kMsgDlgIconInfo, 3);
+      widgets::ShowMessageDialog(m_hWnd, L"提示", L"反馈完毕", widgets::kMsgDlgIconInfo, 3);
       return;
     }
     unsent = message;
     retry = true;
-    ShowMessageDialog(m_hWnd, L"错误", L"反馈发送失败！", kMsgDlgIconError, 0);
+    widgets::ShowMessageDialog(m_hWnd, L"错误", L"反馈发送失败！", widgets::kMsgDlgIconError, 0);
   }
 }
 

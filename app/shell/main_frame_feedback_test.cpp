@@ -48,20 +48,20 @@ struct FeedbackAnswers {
     static std::vector<std::wstring> boxes;
     return boxes;
   }
-  static void Watch(shell::SkinDialog* dialog) {
-    if (auto* box = dynamic_cast<shell::CMsgDlg*>(dialog)) {
+  static void Watch(widgets::SkinDialog* dialog) {
+    if (auto* box = dynamic_cast<widgets::CMsgDlg*>(dialog)) {
       SkinUI::CControlUI* image = box->FindControl(L"msgdlg_img");
       Boxes().push_back(std::wstring(box->GetTitle().GetData()) + L"|" + box->GetText().GetData() + L"|" +
                         (image != nullptr ? image->GetBkImage() : L"<no image>"));
       box->Close(1);
       return;
     }
-    if (dynamic_cast<shell::CDlgFeedBack*>(dialog) == nullptr) return;
+    if (dynamic_cast<widgets::CDlgFeedBack*>(dialog) == nullptr) return;
     Shown().push_back(std::wstring(dialog->GetControlText(L"feedback_title").GetData()) + L"|" +
                       dialog->GetControlText(L"feedback_body").GetData());
     if (Showings().empty()) {
       ADD_FAILURE() << "the feedback dialog came once more than scripted";
-      dialog->Close(shell::kDialogCancel);
+      dialog->Close(widgets::kDialogCancel);
       return;
     }
     const std::vector<FeedbackPress> presses = Showings().front();
@@ -82,18 +82,18 @@ struct FeedbackAnswers {
 class FeedbackAnswering {
  public:
   explicit FeedbackAnswering(std::vector<std::vector<FeedbackPress>> showings)
-      : previous_(shell::SetDialogWatcher(&FeedbackAnswers::Watch)) {
+      : previous_(widgets::SetDialogWatcher(&FeedbackAnswers::Watch)) {
     FeedbackAnswers::Showings() = std::move(showings);
     FeedbackAnswers::Shown().clear();
     FeedbackAnswers::Boxes().clear();
   }
   ~FeedbackAnswering() {
-    shell::SetDialogWatcher(previous_);
+    widgets::SetDialogWatcher(previous_);
     EXPECT_TRUE(FeedbackAnswers::Showings().empty()) << "scripted showings of the dialog never came";
   }
 
  private:
-  shell::DialogWatcher previous_;
+  widgets::DialogWatcher previous_;
 };
 
 // Points the feedback mail at the test's server for one scope.
@@ -110,7 +110,7 @@ class FeedbackServer {
 };
 
 std::wstring Box(const wchar_t* title, const wchar_t* text, unsigned icon) {
-  return std::wstring(title) + L"|" + text + L"|" + shell::MsgDlgIconImage(icon);
+  return std::wstring(title) + L"|" + text + L"|" + widgets::MsgDlgIconImage(icon);
 }
 
 TEST(Feedback, TheMenuMailsTheDialogsTextAndSaysHowItWent) {
@@ -126,12 +126,12 @@ TEST(Feedback, TheMenuMailsTheDialogsTextAndSaysHowItWent) {
     bool connected;
     bool mailed;
   } cases[] = {
-      {"taken", "250 ok\r\n", {{kSend}}, {Box(L"提示", L"反馈完毕", shell::kMsgDlgIconInfo)}, {L"|"}, true, true},
+      {"taken", "250 ok\r\n", {{kSend}}, {Box(L"提示", L"反馈完毕", widgets::kMsgDlgIconInfo)}, {L"|"}, true, true},
       // A failed send opens the dialog again with what was typed.
       {"recipient refused",
        "550 no such user\r\n",
        {{kSend}, {kCancel}},
-       {Box(L"错误", L"反馈发送失败！", shell::kMsgDlgIconError)},
+       {Box(L"错误", L"反馈发送失败！", widgets::kMsgDlgIconError)},
        {L"|", typed},
        true,
        false},
@@ -143,7 +143,7 @@ TEST(Feedback, TheMenuMailsTheDialogsTextAndSaysHowItWent) {
       {"no subject, then filled in",
        "250 ok\r\n",
        {{{L"", kBody, true}, kSend}},
-       {ask, Box(L"提示", L"反馈完毕", shell::kMsgDlgIconInfo)},
+       {ask, Box(L"提示", L"反馈完毕", widgets::kMsgDlgIconInfo)},
        {L"|"},
        true,
        true},

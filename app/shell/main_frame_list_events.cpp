@@ -50,7 +50,7 @@ bool ShowListContextMenu(HWND window, const SkinUI::CUIString& listName) {
   if (layout == nullptr) return false;
   POINT cursor;
   ::GetCursorPos(&cursor);
-  OpenPopupMenu(window, layout, cursor, SkinUI::MENU_ALIGN_DEFAULT);
+  widgets::OpenPopupMenu(window, layout, cursor, SkinUI::MENU_ALIGN_DEFAULT);
   return true;
 }
 

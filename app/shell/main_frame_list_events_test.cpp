@@ -28,7 +28,7 @@ TEST(ListEvents, EditCellsTakeTheFocusLook) {
   main.Show();
   auto* list = new SkinUI::CListUI;
   list->SetName(L"listcells");
-  shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(list);
+  widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(list);
   std::vector<SkinUI::CRichEditUI*> cells;
   for (int i = 0; i < 2; ++i) {
     auto* row = new SkinUI::CListContainerElementUI;
@@ -66,11 +66,11 @@ TEST(ListEvents, TheShopListSwitchesItsSubPages) {
   MainWindow main("老板");
   main.Show();
   main.frame().ShowMidPanel(L"mid_wdgl");
-  SkinUI::CBarListUI* list = shell::FindBarList(*main.frame().GetPaintManager(), L"listwdgl");
+  SkinUI::CBarListUI* list = widgets::FindBarList(*main.frame().GetPaintManager(), L"listwdgl");
   ASSERT_NE(nullptr, list);
-  const std::vector<shell::GridBarItem> entries = shell::ShopEntries();
+  const std::vector<widgets::GridBarItem> entries = widgets::ShopEntries();
   if (list->GetCount() == 0) {
-    for (const shell::GridBarItem& item : entries) shell::AddEasyListBarItem(list, item);
+    for (const widgets::GridBarItem& item : entries) shell::AddEasyListBarItem(list, item);
   }
   ASSERT_EQ(static_cast<int>(entries.size()), list->GetCount());
   shelltest::Pump(100);
@@ -81,7 +81,7 @@ TEST(ListEvents, TheShopListSwitchesItsSubPages) {
   };
   auto shownPages = [&] {
     std::wstring shown;
-    auto* area = shell::FindContainer(*main.frame().GetPaintManager(), L"layout_wdgl");
+    auto* area = widgets::FindContainer(*main.frame().GetPaintManager(), L"layout_wdgl");
     for (int i = 0; area != nullptr && i < area->GetCount(); ++i) {
       if (area->GetItemAt(i)->IsVisible()) shown += area->GetItemAt(i)->GetName().GetData();
     }
@@ -92,7 +92,7 @@ TEST(ListEvents, TheShopListSwitchesItsSubPages) {
     const std::wstring page = L"layout_wdgl_" + std::wstring(entries[row].name.GetData());
     EXPECT_TRUE(shelltest::PumpUntil([&] { return shownPages() == page; }, 2000)) << shownPages();
     for (int other = 0; other < list->GetCount(); ++other) {
-      const shell::GridBarItem& item = entries[other];
+      const widgets::GridBarItem& item = entries[other];
       EXPECT_EQ(std::wstring((other == row ? item.image2 : item.image).GetData()), picture(other))
           << "clicked " << row << ", row " << other;
     }

@@ -90,7 +90,7 @@ void MainFrame::ChangeUser() {
   HoldSingleInstance();
   m_tray.AddIcon(m_hWnd, m_trayIcon, L"TarvelStock");
   RestoreFromTray();
-  ShowMessageDialog(m_hWnd, L"错误", L"无法重新启动程序，不能切换用户!", kMsgDlgIconError, 0);
+  widgets::ShowMessageDialog(m_hWnd, L"错误", L"无法重新启动程序，不能切换用户!", widgets::kMsgDlgIconError, 0);
 }
 
 void MainFrame::ShowSetPasswordDialog() {
@@ -108,7 +108,7 @@ void MainFrame::ShowSetPasswordDialog() {
     if (!allowed) return;
   }
   if (SetAccountPassword(m_hWnd, account) == PasswordChange::kNotStored)
-    ShowMessageDialog(m_hWnd, L"错误", L"密码设置失败！", kMsgDlgIconError, 0);
+    widgets::ShowMessageDialog(m_hWnd, L"错误", L"密码设置失败！", widgets::kMsgDlgIconError, 0);
 }
 
 }  // namespace shell

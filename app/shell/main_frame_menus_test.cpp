@@ -113,7 +113,7 @@ TEST(MenuCommands, TheTrayMenuOpensTheMainWindow) {
   CloseMenus();
   ::ShowWindow(main.hwnd(), SW_HIDE);
   ::SetCursorPos(300, 500);
-  ::SendMessageW(main.hwnd(), shell::kTrayCallbackMessage, 101, WM_RBUTTONUP);
+  ::SendMessageW(main.hwnd(), widgets::kTrayCallbackMessage, 101, WM_RBUTTONUP);
   HWND menu = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (menu = OpenMenu()) != nullptr; }, 3000));
   RECT rc;

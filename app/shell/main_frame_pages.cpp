@@ -28,8 +28,8 @@ void MainFrame::OpenPageByName(const std::wstring& page) { ShowPage(page.c_str()
 
 bool MainFrame::OpenProductPicker(SkinUI::CControlUI* owner, void* extra, bool multiple, const RECT& screen) {
   // The popup owns itself; its choice comes back through the frame's picker choices.
-  new CDlgProductList(Pickers(), &m_choices, owner, extra, multiple ? 1 : 0, screen.left, screen.top, screen.right,
-                      screen.bottom);
+  new widgets::CDlgProductList(Pickers(), &m_choices, owner, extra, multiple ? 1 : 0, screen.left, screen.top,
+                               screen.right, screen.bottom);
   return true;
 }
 

@@ -72,8 +72,8 @@ TEST(MainFrame, StoredCloseSettingPicksTheBox) {
       ASSERT_EQ(0, g_dataObject->InsertRecord("tb_priority", &row));
     }
     MainWindow main("营业员");
-    SkinUI::COptionUI* minimise = shell::FindOption(*main.frame().GetPaintManager(), L"xtsz_chk_mini");
-    SkinUI::COptionUI* exit = shell::FindOption(*main.frame().GetPaintManager(), L"xtsz_chk_exit");
+    SkinUI::COptionUI* minimise = widgets::FindOption(*main.frame().GetPaintManager(), L"xtsz_chk_mini");
+    SkinUI::COptionUI* exit = widgets::FindOption(*main.frame().GetPaintManager(), L"xtsz_chk_exit");
     ASSERT_NE(nullptr, minimise);
     ASSERT_NE(nullptr, exit);
     EXPECT_EQ(c.minimise, minimise->IsSelected()) << (c.exitMin ? c.exitMin : "no row");
@@ -84,7 +84,7 @@ TEST(MainFrame, StoredCloseSettingPicksTheBox) {
 }
 
 TEST(MainFrame, CloseButtonAndAltF4HideMinimiseOrAskToExit) {
-  const shell::MsgDlgWatcher previous = shell::SetMsgDlgWatcher(&DialogAnswer::Watch);
+  const widgets::MsgDlgWatcher previous = widgets::SetMsgDlgWatcher(&DialogAnswer::Watch);
   enum How { kCloseButton, kAltF4 };
   enum Expect { kHidden, kMinimised, kStaysOpen, kEnds };
   struct Case {
@@ -106,7 +106,7 @@ TEST(MainFrame, CloseButtonAndAltF4HideMinimiseOrAskToExit) {
   for (const Case& c : cases) {
     MainWindow main("老板");
     main.Show();
-    shell::FindOption(*main.frame().GetPaintManager(), c.minimiseSelected ? L"xtsz_chk_mini" : L"xtsz_chk_exit")
+    widgets::FindOption(*main.frame().GetPaintManager(), c.minimiseSelected ? L"xtsz_chk_mini" : L"xtsz_chk_exit")
         ->Selected(true);
     if (!c.trayIcon) {
       main.frame().GetTrayIcon().RemoveIcon();
@@ -147,7 +147,7 @@ TEST(MainFrame, CloseButtonAndAltF4HideMinimiseOrAskToExit) {
         break;
     }
   }
-  shell::SetMsgDlgWatcher(previous);
+  widgets::SetMsgDlgWatcher(previous);
 }
 
 TEST(MainFrame, DestroyedWindowEndsTheMessageLoop) {
@@ -175,7 +175,7 @@ TEST(MainFrame, BroadcastWavesAppearOneTwoThreeThenVanish) {
 }
 
 TEST(MainFrame, BroadcastButtonAsksAndChangesNothing) {
-  const shell::MsgDlgWatcher previous = shell::SetMsgDlgWatcher(&DialogAnswer::Watch);
+  const widgets::MsgDlgWatcher previous = widgets::SetMsgDlgWatcher(&DialogAnswer::Watch);
   MainWindow main("老板");
   main.Show();
   DialogAnswer::Result() = 1;
@@ -187,7 +187,7 @@ TEST(MainFrame, BroadcastButtonAsksAndChangesNothing) {
   shelltest::Pump(100);
   EXPECT_TRUE(main.Alive() && ::IsWindowVisible(main.hwnd()));
   EXPECT_FALSE(TakeQuit());
-  shell::SetMsgDlgWatcher(previous);
+  widgets::SetMsgDlgWatcher(previous);
 }
 
 UINT RefusedLogin(HWND, pagekit::Session*) { return 0; }

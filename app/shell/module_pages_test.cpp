@@ -35,7 +35,7 @@ const char* const kAccounts[] = {"老板", "营业员"};
 Names Contents(MainWindow& main, const wchar_t* container) {
   SkinUI::CControlUI* control = main.Find(container);
   if (control == nullptr) return {L"(no " + std::wstring(container) + L")"};
-  if (SkinUI::CBarListUI* list = shell::FindBarList(*main.frame().GetPaintManager(), container))
+  if (SkinUI::CBarListUI* list = widgets::FindBarList(*main.frame().GetPaintManager(), container))
     return EntryNames(list);
   return TileNames(control);
 }
@@ -120,7 +120,7 @@ TEST(ModulePages, EachPageOpensItsTabItsPanelAndItsTiles) {
 // "2.png", the others in "1.png"; and the sub-page shown.
 std::wstring ShopLook(MainWindow& main) {
   SkinUI::CPaintManagerUI& pm = *main.frame().GetPaintManager();
-  SkinUI::CBarListUI* list = shell::FindBarList(pm, L"listwdgl");
+  SkinUI::CBarListUI* list = widgets::FindBarList(pm, L"listwdgl");
   std::wstring look;
   for (int i = 0; i < list->GetCount(); ++i) {
     SkinUI::CControlUI* label = pm.FindSubControlByName(list->GetItemAt(i), L"easy_item_label");
@@ -134,7 +134,7 @@ std::wstring ShopLook(MainWindow& main) {
 TEST(ModulePages, TheShopPageChoosesItsFirstEntryOnceAndKeepsTheChoice) {
   MainWindow main("营业员");
   main.frame().ShowPage(L"网店管理");
-  SkinUI::CBarListUI* list = shell::FindBarList(*main.frame().GetPaintManager(), L"listwdgl");
+  SkinUI::CBarListUI* list = widgets::FindBarList(*main.frame().GetPaintManager(), L"listwdgl");
   EXPECT_EQ(0, list->GetCurSel());
   EXPECT_EQ(L"211111 layout_wdgl_网店信息同步", ShopLook(main));
   main.frame().Tiles().SelectShopEntry(list->GetItemAt(3));
@@ -231,7 +231,9 @@ TEST(ModulePages, APlusShowsWhileTheMouseIsOverItsTileOrEntry) {
   MoveTo(main, Inside(tile));
   shelltest::Click(main.hwnd(), plus);
   EXPECT_TRUE(PumpUntil(
-      [&] { return EntryNames(shell::FindBarList(*main.frame().GetPaintManager(), L"listSideBar")) == Names{L"商品"}; },
+      [&] {
+        return EntryNames(widgets::FindBarList(*main.frame().GetPaintManager(), L"listSideBar")) == Names{L"商品"};
+      },
       2000));
   EXPECT_EQ(L"mid_dpgl", VisiblePanels(main.frame())) << "the plus opens no page";
 
@@ -239,7 +241,7 @@ TEST(ModulePages, APlusShowsWhileTheMouseIsOverItsTileOrEntry) {
   main.frame().ShowPage(L"报表中心");
   shelltest::Pump(50);
   SkinUI::CPaintManagerUI& pm = *main.frame().GetPaintManager();
-  SkinUI::CBarListUI* stock = shell::FindBarList(pm, L"listjybg_kc");
+  SkinUI::CBarListUI* stock = widgets::FindBarList(pm, L"listjybg_kc");
   ASSERT_EQ(Names({L"库存统计表", L"库存预警"}), EntryNames(stock));
   SkinUI::CControlUI* entryPlus = pm.FindSubControlByName(stock->GetItemAt(0), L"bar_add_库存统计表");
   SkinUI::CControlUI* entry = pm.FindSubControlByName(stock->GetItemAt(0), L"listItemBtn");
@@ -320,7 +322,7 @@ TEST(ModulePages, ReportListsShowTheirFirstAndLastEntriesWhole) {
     SCOPED_TRACE(shell::AnsiFromWide(c.list));
     main.frame().ShowPage(c.page);
     shelltest::Pump(50);
-    SkinUI::CBarListUI* list = shell::FindBarList(pm, c.list);
+    SkinUI::CBarListUI* list = widgets::FindBarList(pm, c.list);
     ASSERT_NE(nullptr, list);
     ASSERT_GT(list->GetCount(), 0);
     const RECT body = list->GetPos();

@@ -18,7 +18,7 @@ using shelltest::DialogScript;
 namespace step = shelltest::step;
 
 // The dialog's result, the caller's as the dialog takes it.
-shell::MoneyResult moneyResult;
+widgets::MoneyResult moneyResult;
 
 TEST(MoneyDialog, CaptionsFollowThePartyType) {
   struct Case {
@@ -44,13 +44,13 @@ TEST(MoneyDialog, CaptionsFollowThePartyType) {
         step::Read(L"money_edit_project", &note),
         step::Read(L"money_edit_custom", &party),
         step::Read(L"money_edit_money", &amount),
-        step::Do([&](shell::SkinDialog& d) {
+        step::Do([&](widgets::SkinDialog& d) {
           moreHidden = !d.FindControl(L"money_more")->IsVisible();
           amountFocused = d.GetPaintManager()->GetFocus() == d.FindControl(L"money_edit_money");
         }),
         step::Key(VK_ESCAPE),
     });
-    EXPECT_EQ(2u, script.Run(new shell::CDlgMoney(shell::PickerContext{}, c.partyType, L"老王", &moneyResult)));
+    EXPECT_EQ(2u, script.Run(new widgets::CDlgMoney(widgets::PickerContext{}, c.partyType, L"老王", &moneyResult)));
     EXPECT_EQ(c.title, title);
     EXPECT_EQ(c.partyLabel, partyLabel);
     EXPECT_EQ(c.amountLabel, amountLabel);
@@ -85,7 +85,7 @@ TEST(MoneyDialog, SavedAmountHasTwoDecimals) {
         step::Read(L"money_date", &date),
         step::Press(L"msgdlg_ok"),
     });
-    EXPECT_EQ(1u, script.Run(new shell::CDlgMoney(shell::PickerContext{}, L"客户", L"", &moneyResult)));
+    EXPECT_EQ(1u, script.Run(new widgets::CDlgMoney(widgets::PickerContext{}, L"客户", L"", &moneyResult)));
     EXPECT_EQ(c.saved, std::wstring(moneyResult.amount.GetData()));
     EXPECT_EQ(L"华联超市", std::wstring(moneyResult.party.GetData()));
     EXPECT_EQ(L"上月货款", std::wstring(moneyResult.note.GetData()));
@@ -96,8 +96,8 @@ TEST(MoneyDialog, SavedAmountHasTwoDecimals) {
 
 TEST(MoneyDialog, EditingShowsTheEntryWithTheAmountSelected) {
   for (const wchar_t* partyType : {L"客户", L"供应商"}) {
-    auto* dialog = new shell::CDlgMoney(shell::PickerContext{}, partyType, L"", &moneyResult);
-    ASSERT_TRUE(shell::CreateSkinDialog(dialog, nullptr));
+    auto* dialog = new widgets::CDlgMoney(widgets::PickerContext{}, partyType, L"", &moneyResult);
+    ASSERT_TRUE(widgets::CreateSkinDialog(dialog, nullptr));
     dialog->FillForEdit(L"张三", L"2025-11-30", L"尾款", L"88.80");
     std::wstring title, party, date, note, amount;
     bool amountFocused = false;
@@ -108,7 +108,7 @@ TEST(MoneyDialog, EditingShowsTheEntryWithTheAmountSelected) {
         step::Read(L"money_date", &date),
         step::Read(L"money_edit_project", &note),
         step::Read(L"money_edit_money", &amount),
-        step::Do([&](shell::SkinDialog& d) {
+        step::Do([&](widgets::SkinDialog& d) {
           SkinUI::CControlUI* edit = d.FindControl(L"money_edit_money");
           amountFocused = d.GetPaintManager()->GetFocus() == edit;
           HWND native = static_cast<SkinUI::CEditUI*>(edit->GetInterface(L"Edit"))->GetSafeWnd();
@@ -135,11 +135,11 @@ TEST(MoneyDialog, EditingShowsTheEntryWithTheAmountSelected) {
 
 TEST(MoneyDialog, DetailsAnswerFour) {
   DialogScript script({
-      step::Do([](shell::SkinDialog& d) { d.FindControl(L"money_more")->SetVisible(true); }),
+      step::Do([](widgets::SkinDialog& d) { d.FindControl(L"money_more")->SetVisible(true); }),
       step::Press(L"money_more"),
   });
-  EXPECT_EQ(shell::kMoneyDialogMore,
-            script.Run(new shell::CDlgMoney(shell::PickerContext{}, L"客户", L"", &moneyResult)));
+  EXPECT_EQ(widgets::kMoneyDialogMore,
+            script.Run(new widgets::CDlgMoney(widgets::PickerContext{}, L"客户", L"", &moneyResult)));
 }
 
 // The party drop list opens under the party field, one pixel to its left and as
@@ -150,7 +150,7 @@ TEST(MoneyDialog, PartyDropListOpensUnderThePartyField) {
     RECT expected = {}, opened = {};
     std::wstring party;
     DialogScript script({
-        step::Do([&](shell::SkinDialog& d) {
+        step::Do([&](widgets::SkinDialog& d) {
           const RECT field = d.FindControl(L"money_edit_custom")->GetPos();
           POINT at = {field.left - 1, field.bottom};
           ::ClientToScreen(d.GetHWND(), &at);
@@ -162,13 +162,14 @@ TEST(MoneyDialog, PartyDropListOpensUnderThePartyField) {
                               ::GetWindowRect(picker, &opened);
                               ::PostMessageW(picker, WM_CLOSE, 1, 0);
                             }),
-        step::Do([](shell::SkinDialog& d) {
-          static_cast<shell::CDlgMoney&>(d).OnDropListSelect(L"华联超市", d.FindControl(L"money_edit_custom_drop"));
+        step::Do([](widgets::SkinDialog& d) {
+          static_cast<widgets::CDlgMoney&>(d).OnDropListSelect(L"华联超市", d.FindControl(L"money_edit_custom_drop"));
         }),
         step::Read(L"money_edit_custom", &party),
         step::Press(L"msgdlg_ok"),
     });
-    EXPECT_EQ(1u, script.Run(new shell::CDlgMoney(main.frame().Pickers(), partyType, L"", &moneyResult), main.hwnd()));
+    EXPECT_EQ(1u,
+              script.Run(new widgets::CDlgMoney(main.frame().Pickers(), partyType, L"", &moneyResult), main.hwnd()));
     EXPECT_EQ(shelltest::Corners(expected), shelltest::Corners(opened));
     EXPECT_EQ(L"华联超市", party);
     EXPECT_EQ(L"华联超市", std::wstring(moneyResult.party.GetData()));

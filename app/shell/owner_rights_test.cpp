@@ -75,7 +75,7 @@ SkinUI::CControlUI* PageButton(MainWindow& main, const wchar_t* name) {
   if (SkinUI::CControlUI* found = main.Find(name)) return found;
   auto* button = new SkinUI::CButtonUI;
   button->SetName(name);
-  shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(button);
+  widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(button);
   return button;
 }
 
@@ -89,19 +89,19 @@ bool Reached(MainWindow& main, const Case& c) {
       return Contains(TileNames(main.Find(c.where)), c.page) && main.Find(c.where)->IsVisible();
     case Way::kReportPanel: {
       Click(main, main.Find(c.click));
-      SkinUI::CBarListUI* list = shell::FindBarList(pm, c.where);
+      SkinUI::CBarListUI* list = widgets::FindBarList(pm, c.where);
       return list != nullptr && list->IsVisible() && Contains(EntryNames(list), c.page);
     }
     case Way::kReportCentre: {
       main.frame().ShowPage(L"报表中心");
-      SkinUI::CBarListUI* list = shell::FindBarList(pm, c.where);
+      SkinUI::CBarListUI* list = widgets::FindBarList(pm, c.where);
       return !Refused(L"报表中心") && list->IsVisible() && Contains(EntryNames(list), c.page);
     }
     case Way::kRouter:
       main.frame().ShowPage(c.page);
       return !Refused(c.page);
     case Way::kSideBar: {
-      SkinUI::CBarListUI* list = shell::FindBarList(pm, L"listSideBar");
+      SkinUI::CBarListUI* list = widgets::FindBarList(pm, L"listSideBar");
       SkinUI::BarListNode* node = list->FindBarListNode(c.page);
       if (node == nullptr) return false;
       Click(main, pm.FindSubControlByName(node->row, L"listItemBtn"));
@@ -115,7 +115,7 @@ bool Reached(MainWindow& main, const Case& c) {
       return main.Find(L"mid_xtsz")->IsVisible();
     case Way::kAddShortcut:
       main.frame().Shortcuts().AddModuleShortcut(c.page);
-      return shell::FindBarList(pm, L"listSideBar")->FindBarListNode(c.page) != nullptr;
+      return widgets::FindBarList(pm, L"listSideBar")->FindBarListNode(c.page) != nullptr;
   }
   return false;
 }
@@ -250,11 +250,11 @@ TEST(OwnerRights, TheClerksDeleteAllKeepsTheOwnersOtherShortcuts) {
   {
     MainWindow clerk(kClerk);
     clerk.frame().OnMenuCommand(L"menu_sidebar_del_all");
-    EXPECT_TRUE(EntryNames(shell::FindBarList(*clerk.frame().GetPaintManager(), L"listSideBar")).empty());
+    EXPECT_TRUE(EntryNames(widgets::FindBarList(*clerk.frame().GetPaintManager(), L"listSideBar")).empty());
   }
   MainWindow owner(kOwner);
   EXPECT_EQ(std::vector<std::wstring>({L"资金", L"供应商"}),
-            EntryNames(shell::FindBarList(*owner.frame().GetPaintManager(), L"listSideBar")));
+            EntryNames(widgets::FindBarList(*owner.frame().GetPaintManager(), L"listSideBar")));
   g_dataObject->DeleteSideBarItem(nullptr);
 }
 

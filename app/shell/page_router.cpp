@@ -77,10 +77,14 @@ void Report(MainFrame& frame, const SkinUI::CUIString& page, const wchar_t*) { f
 
 void HomePage(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenHomePage(); }
 void BasicDataTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) {
-  frame.Tiles().OpenTilePage(kModuleBasicData);
+  frame.Tiles().OpenTilePage(widgets::kModuleBasicData);
 }
-void TradingTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenTilePage(kModuleTrading); }
-void FundsTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenTilePage(kModuleFunds); }
+void TradingTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) {
+  frame.Tiles().OpenTilePage(widgets::kModuleTrading);
+}
+void FundsTiles(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) {
+  frame.Tiles().OpenTilePage(widgets::kModuleFunds);
+}
 void ReportCentre(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenReportCentre(); }
 void ShopPage(MainFrame& frame, const SkinUI::CUIString&, const wchar_t*) { frame.Tiles().OpenShopPage(); }
 

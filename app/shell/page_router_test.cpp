@@ -30,7 +30,7 @@ void EnsureHomeBanners(MainWindow& main) {
     if (main.Find(banner.name) != nullptr) continue;
     auto* control = new SkinUI::CVerticalLayoutUI;
     control->SetName(banner.name);
-    shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(control);
+    widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(control);
     control->SetVisible(banner.visible);
   }
 }
@@ -141,7 +141,7 @@ TEST(PageRouter, SummariesPrepareTheirPartyBox) {
                                        : static_cast<SkinUI::CControlUI*>(new SkinUI::CLabelUI);
     box->SetName(c.box);
     box->SetText(L"张三");
-    shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(box);
+    widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(box);
     MessageBoxRecorder boxes;
     main.frame().ShowPage(c.page);
     if (c.hint == nullptr) {

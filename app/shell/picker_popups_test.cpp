@@ -78,7 +78,7 @@ enum class Kind { kDropList, kDropDelList, kProductList, kProductTypeList, kProd
 
 // A drop button in the main window's home panel, with the edit it serves.
 SkinUI::CControlUI* AddDropButton(MainWindow& main, const wchar_t* name, const wchar_t* editName = nullptr) {
-  SkinUI::CContainerUI* panel = shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
+  SkinUI::CContainerUI* panel = widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl");
   if (editName != nullptr) {
     auto* edit = new SkinUI::CEditUI;
     edit->SetName(editName);
@@ -93,28 +93,29 @@ SkinUI::CControlUI* AddDropButton(MainWindow& main, const wchar_t* name, const w
 // A bar list on the main window's home panel, which is shown.
 SkinUI::CBarListUI* AddBarList(MainWindow& main) {
   auto* list = new SkinUI::CBarListUI(main.frame().GetPaintManager());
-  shell::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(list);
+  widgets::FindContainer(*main.frame().GetPaintManager(), L"mid_dpgl")->Add(list);
   return list;
 }
 
 void* const kExtra = reinterpret_cast<void*>(static_cast<uintptr_t>(0x5eed));
 
 // Opens a picker of that kind at the rectangle, as a page would.
-shell::PickerPopup* Open(Kind kind, MainWindow& main, Recorder* recorder, SkinUI::CControlUI* owner, const RECT& at,
-                         std::vector<DataField> records = {}, BYTE multiple = 1) {
-  const shell::PickerContext frame = main.frame().Pickers();
+widgets::PickerPopup* Open(Kind kind, MainWindow& main, Recorder* recorder, SkinUI::CControlUI* owner, const RECT& at,
+                           std::vector<DataField> records = {}, BYTE multiple = 1) {
+  const widgets::PickerContext frame = main.frame().Pickers();
   switch (kind) {
     case Kind::kDropList:
-      return new shell::CDlgDropList(frame, recorder, "J4_Saler", records, owner, 0, at.left, at.top, at.right,
-                                     at.bottom);
+      return new widgets::CDlgDropList(frame, recorder, "J4_Saler", records, owner, 0, at.left, at.top, at.right,
+                                       at.bottom);
     case Kind::kDropDelList:
-      return new shell::CDlgDropDelList(frame, owner, at.left, at.top, at.right, at.bottom);
+      return new widgets::CDlgDropDelList(frame, owner, at.left, at.top, at.right, at.bottom);
     case Kind::kProductList:
-      return new shell::CDlgProductList(frame, recorder, owner, kExtra, multiple, at.left, at.top, at.right, at.bottom);
+      return new widgets::CDlgProductList(frame, recorder, owner, kExtra, multiple, at.left, at.top, at.right,
+                                          at.bottom);
     case Kind::kProductTypeList:
-      return new shell::CDlgProductTypeList(frame, recorder, owner, at.left, at.top, at.right, at.bottom);
+      return new widgets::CDlgProductTypeList(frame, recorder, owner, at.left, at.top, at.right, at.bottom);
     case Kind::kProductUnitList:
-      return new shell::CDlgProductUnitList(frame, recorder, owner, at.left, at.top, at.right, at.bottom);
+      return new widgets::CDlgProductUnitList(frame, recorder, owner, at.left, at.top, at.right, at.bottom);
   }
   return nullptr;
 }
@@ -123,15 +124,15 @@ bool Gone(HWND window) {
   return PumpUntil([window] { return !::IsWindow(window); }, 3000);
 }
 
-SkinUI::CControlUI* FindIn(shell::PickerPopup* picker, const wchar_t* name) {
+SkinUI::CControlUI* FindIn(widgets::PickerPopup* picker, const wchar_t* name) {
   return picker->GetPaintManager()->FindControl(name);
 }
 
-SkinUI::CBarListUI* BarListIn(shell::PickerPopup* picker, const wchar_t* name) {
-  return shell::FindBarList(*picker->GetPaintManager(), name);
+SkinUI::CBarListUI* BarListIn(widgets::PickerPopup* picker, const wchar_t* name) {
+  return widgets::FindBarList(*picker->GetPaintManager(), name);
 }
 
-SkinUI::CListUI* ListIn(shell::PickerPopup* picker, const wchar_t* name) {
+SkinUI::CListUI* ListIn(widgets::PickerPopup* picker, const wchar_t* name) {
   SkinUI::CControlUI* control = FindIn(picker, name);
   return control != nullptr ? static_cast<SkinUI::CListUI*>(control->GetInterface(L"List")) : nullptr;
 }
@@ -261,7 +262,7 @@ TEST_F(Pickers, EachOpensAtItsRectangleAsAToolWindowWithoutParent) {
   };
   SkinUI::CControlUI* owner = AddDropButton(main_, L"hpkc_new_dw_drop");
   for (const Case& c : cases) {
-    shell::PickerPopup* picker = Open(c.kind, main_, &recorder_, owner, c.at);
+    widgets::PickerPopup* picker = Open(c.kind, main_, &recorder_, owner, c.at);
     const HWND hwnd = picker->GetHWND();
     ASSERT_TRUE(::IsWindow(hwnd)) << c.title;
     Pump(100);
@@ -298,14 +299,14 @@ TEST_F(Pickers, AClickOnARowReachesTheOwnerOnceBeforeThePickerCloses) {
     Kind kind;
     std::vector<DataField> records;
     // Adds the row to click to the opened picker and answers it.
-    std::function<SkinUI::CControlUI*(shell::PickerPopup*)> row;
+    std::function<SkinUI::CControlUI*(widgets::PickerPopup*)> row;
     const wchar_t* reported;   // empty: nothing reported
     const wchar_t* ownerEdit;  // the text of "xsd_ywy" afterwards
   } cases[] = {
       {"drop list",
        Kind::kDropList,
        {MakeDataField("name", "")},
-       [](shell::PickerPopup* p) {
+       [](widgets::PickerPopup* p) {
          AddRow(ListIn(p, L"list"), {{L"item_id", L"7"}});
          return AddRow(ListIn(p, L"list"), {{L"item_id", L"8"}, {L"item_name", L"张三"}});
        },
@@ -315,7 +316,7 @@ TEST_F(Pickers, AClickOnARowReachesTheOwnerOnceBeforeThePickerCloses) {
       {"drop list without records",
        Kind::kDropList,
        {},
-       [](shell::PickerPopup* p) {
+       [](widgets::PickerPopup* p) {
          return AddRow(ListIn(p, L"list"), {{L"item_name", L"李四"}});
        },
        L"",
@@ -323,7 +324,7 @@ TEST_F(Pickers, AClickOnARowReachesTheOwnerOnceBeforeThePickerCloses) {
       {"deletable drop list",
        Kind::kDropDelList,
        {},
-       [](shell::PickerPopup* p) {
+       [](widgets::PickerPopup* p) {
          SkinUI::CBarListUI* list = BarListIn(p, L"list_product_unit");
          SkinUI::BarListItemInfo info;
          info.text = L"王五";
@@ -336,7 +337,7 @@ TEST_F(Pickers, AClickOnARowReachesTheOwnerOnceBeforeThePickerCloses) {
       {"product list",
        Kind::kProductList,
        {},
-       [](shell::PickerPopup* p) {
+       [](widgets::PickerPopup* p) {
          return AddRow(ListIn(p, L"list_product"), {{L"item_商品类别", L"食品"}, {L"item_商品名称", L"苹果"}});
        },
        L"product|苹果|xsd_ywy_drop|24301",
@@ -344,13 +345,13 @@ TEST_F(Pickers, AClickOnARowReachesTheOwnerOnceBeforeThePickerCloses) {
       {"category tree",
        Kind::kProductTypeList,
        {},
-       [](shell::PickerPopup* p) { return RowOfEntry(BarListIn(p, L"list_product_type"), L"水果"); },
+       [](widgets::PickerPopup* p) { return RowOfEntry(BarListIn(p, L"list_product_type"), L"水果"); },
        L"type|水果|xsd_ywy_drop|0",
        L""},
       {"unit list",
        Kind::kProductUnitList,
        {},
-       [](shell::PickerPopup* p) { return RowOfEntry(BarListIn(p, L"list_product_unit"), L"箱"); },
+       [](widgets::PickerPopup* p) { return RowOfEntry(BarListIn(p, L"list_product_unit"), L"箱"); },
        L"unit|箱|xsd_ywy_drop|0",
        L""},
   };
@@ -358,7 +359,7 @@ TEST_F(Pickers, AClickOnARowReachesTheOwnerOnceBeforeThePickerCloses) {
     SCOPED_TRACE(c.what);
     recorder_ = Recorder();
     main_.Find(L"xsd_ywy")->SetText(L"");
-    shell::PickerPopup* picker = Open(c.kind, main_, &recorder_, owner, {200, 150, 397, 310}, c.records);
+    widgets::PickerPopup* picker = Open(c.kind, main_, &recorder_, owner, {200, 150, 397, 310}, c.records);
     const HWND hwnd = picker->GetHWND();
     recorder_.picker = hwnd;
     SkinUI::CControlUI* row = c.row(picker);
@@ -379,7 +380,7 @@ TEST_F(Pickers, LosingTheFocusClosesEachPicker) {
   SkinUI::CControlUI* owner = AddDropButton(main_, L"kh_drop");
   OtherWindow other;
   for (Kind kind : kAllKinds) {
-    shell::PickerPopup* picker = Open(kind, main_, &recorder_, owner, {100, 100, 297, 260});
+    widgets::PickerPopup* picker = Open(kind, main_, &recorder_, owner, {100, 100, 297, 260});
     const HWND hwnd = picker->GetHWND();
     Pump(100);
     ASSERT_TRUE(::IsWindow(hwnd));
@@ -407,7 +408,7 @@ TEST_F(Pickers, TheFocusGoingElsewhereClosesAndTheSearchBoxKeepsOpen) {
       {Kind::kProductList, kItself, false},   {Kind::kProductList, kSearchBox, false},
   };
   for (const Case& c : cases) {
-    shell::PickerPopup* picker = Open(c.kind, main_, &recorder_, owner, {100, 100, 297, 260});
+    widgets::PickerPopup* picker = Open(c.kind, main_, &recorder_, owner, {100, 100, 297, 260});
     const HWND hwnd = picker->GetHWND();
     Pump(100);
     HWND to = nullptr;
@@ -436,7 +437,7 @@ TEST_F(Pickers, TheFocusGoingElsewhereClosesAndTheSearchBoxKeepsOpen) {
 TEST_F(Pickers, TypingInTheProductSearchKeepsThePickerOpen) {
   SkinUI::CControlUI* owner = AddDropButton(main_, L"xsd_hp_drop");
   OtherWindow other;
-  shell::PickerPopup* picker = Open(Kind::kProductList, main_, &recorder_, owner, {100, 100, 297, 260});
+  widgets::PickerPopup* picker = Open(Kind::kProductList, main_, &recorder_, owner, {100, 100, 297, 260});
   const HWND hwnd = picker->GetHWND();
   Pump(100);
   auto* find = static_cast<SkinUI::CEditUI*>(FindIn(picker, L"pdl_find"));
@@ -474,7 +475,7 @@ TEST_F(Pickers, OkReportsTheTickedProductsInListOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     recorder_ = Recorder();
-    shell::PickerPopup* picker = Open(Kind::kProductList, main_, &recorder_, owner, {100, 100, 297, 260});
+    widgets::PickerPopup* picker = Open(Kind::kProductList, main_, &recorder_, owner, {100, 100, 297, 260});
     const HWND hwnd = picker->GetHWND();
     recorder_.picker = hwnd;
     for (const auto& row : c.rows) AddRow(ListIn(picker, L"list_product"), {{L"item_商品名称", row.second}}, row.first);
@@ -490,7 +491,8 @@ TEST_F(Pickers, OkReportsTheTickedProductsInListOrder) {
 TEST_F(Pickers, TheOkButtonShowsInMultipleChoiceOnly) {
   SkinUI::CControlUI* owner = AddDropButton(main_, L"xsd_hp_drop");
   for (BYTE multiple : {BYTE(0), BYTE(1)}) {
-    shell::PickerPopup* picker = Open(Kind::kProductList, main_, &recorder_, owner, {100, 100, 297, 260}, {}, multiple);
+    widgets::PickerPopup* picker =
+        Open(Kind::kProductList, main_, &recorder_, owner, {100, 100, 297, 260}, {}, multiple);
     const HWND hwnd = picker->GetHWND();
     EXPECT_EQ(multiple != 0, FindIn(picker, L"pdl_ok")->IsVisible());
     EXPECT_FALSE(FindIn(picker, L"sel_all_list_product")->IsVisible());
@@ -506,8 +508,8 @@ TEST_F(Pickers, DeletingAUnitRemovesItFromTheDatabaseAndKeepsThePickerOpen) {
   StoreUnits({"个", "l'x", "箱"});
   SkinUI::CControlUI* owner = AddDropButton(main_, L"hpkc_new_dw_drop");
   pagekit::test::ForwardingDatavane data(*g_dataObject);
-  shell::PickerPopup* picker = new shell::CDlgProductUnitList(shell::PickerContext{&data, &main_.frame().Catalog()},
-                                                              &recorder_, owner, 100, 100, 297, 260);
+  widgets::PickerPopup* picker = new widgets::CDlgProductUnitList(
+      widgets::PickerContext{&data, &main_.frame().Catalog()}, &recorder_, owner, 100, 100, 297, 260);
   const HWND hwnd = picker->GetHWND();
   recorder_.picker = hwnd;
   SkinUI::CBarListUI* list = BarListIn(picker, L"list_product_unit");
@@ -573,7 +575,7 @@ TEST_F(Pickers, DeletingADropListEntryKeepsThePickerOpenWithTheOthers) {
   for (const wchar_t* button : {L"xsd_ywy_drop", L"fkd_new_ywy_drop"}) {
     StoreSalesmen({"张三", "李四", "王五"});
     SkinUI::CControlUI* owner = AddDropButton(main_, button, nullptr);
-    shell::PickerPopup* picker = Open(Kind::kDropDelList, main_, &recorder_, owner, {100, 100, 297, 260});
+    widgets::PickerPopup* picker = Open(Kind::kDropDelList, main_, &recorder_, owner, {100, 100, 297, 260});
     const HWND hwnd = picker->GetHWND();
     SkinUI::CBarListUI* list = BarListIn(picker, L"list_product_unit");
     EXPECT_EQ((std::vector<std::wstring>{L"+张三", L"+李四", L"+王五"}), Entries(list)) << button;
@@ -603,7 +605,7 @@ TEST_F(Pickers, TheUnitListShowsEachStoredUnitOnceAndKeepsTheirNames) {
   StoreUnits({"千克", "个"});
   SkinUI::CBarListUI* list = AddBarList(main_);
   for (int load = 0; load < 2; ++load) {
-    shell::LoadUnitList(main_.frame().Pickers(), list);
+    widgets::LoadUnitList(main_.frame().Pickers(), list);
     std::vector<std::wstring> shown = Entries(list);
     std::sort(shown.begin(), shown.end());
     EXPECT_EQ((std::vector<std::wstring>{L"+个", L"+千克"}), shown) << "load " << load;
@@ -612,7 +614,7 @@ TEST_F(Pickers, TheUnitListShowsEachStoredUnitOnceAndKeepsTheirNames) {
     EXPECT_EQ((std::vector<std::wstring>{L"个", L"千克"}), names) << "load " << load;
   }
   StoreUnits({});
-  shell::LoadUnitList(main_.frame().Pickers(), list);
+  widgets::LoadUnitList(main_.frame().Pickers(), list);
   EXPECT_TRUE(Entries(list).empty());
   EXPECT_TRUE(main_.frame().Catalog().UnitNames().empty());
 }
@@ -627,7 +629,7 @@ TEST_F(Pickers, TheCategoryTreeIsBuiltLevelByLevelUnderEachParent) {
                           {"日用", "", 0},
                           {"毛巾", "日用", 1}});
   for (int fill = 0; fill < 2; ++fill) {
-    shell::FillTypeBarList(main_.frame().Pickers(), list);
+    widgets::FillTypeBarList(main_.frame().Pickers(), list);
     EXPECT_EQ((std::vector<std::wstring>{L"食品", L" 水果", L"  苹果", L"日用", L" 毛巾", L"孤儿"}), Entries(list))
         << "fill " << fill;
   }
@@ -654,14 +656,14 @@ TEST_F(Pickers, TheDeletableListsChoiceGoesIntoTheEditOfItsDropButton) {
     SkinUI::CButtonUI owner;
     owner.SetName(c.owner);
     owner.SetManager(main_.frame().GetPaintManager(), nullptr, false);
-    shell::WriteDropChoice(&owner, L"张三");
+    widgets::WriteDropChoice(&owner, L"张三");
     EXPECT_STREQ(c.text, main_.Find(c.edit)->GetText().GetData()) << c.owner;
   }
-  shell::WriteDropChoice(nullptr, L"张三");
+  widgets::WriteDropChoice(nullptr, L"张三");
   // A button in no window has no edit to write to.
   SkinUI::CButtonUI loose;
   loose.SetName(L"xsd_ywy_drop");
-  shell::WriteDropChoice(&loose, L"李四");
+  widgets::WriteDropChoice(&loose, L"李四");
   EXPECT_STREQ(L"", main_.Find(L"xsd_ywy")->GetText().GetData());
 }
 

@@ -29,7 +29,7 @@ void PluginHost::BuildPages(std::vector<SkinUI::CControlUI*>& panels) {
     const std::wstring name = WideFromAnsi(rawName != nullptr ? rawName : "");
     auto* page = new SkinUI::CVerticalLayoutUI;
     page->SetName((L"mid_" + name).c_str());
-    page->Add(new DllWndUI((name + L".xml").c_str(), &m_pm));
+    page->Add(new widgets::DllWndUI((name + L".xml").c_str(), &m_pm));
     if (!layout->Add(page)) {
       delete page;
       continue;
@@ -92,7 +92,7 @@ std::string PluginHost::GetParentName(std::string name) {
 
 void PluginHost::AddMainGridItem(std::string name, std::string image, DllApiInstance* plugin) {
   if (SkinUI::CControlUI* grid = m_pm.FindControl(L"main_grid"))
-    AddGridBar(grid, WideFromAnsi(name).c_str(), WideFromAnsi(image).c_str());
+    widgets::AddGridBar(grid, WideFromAnsi(name).c_str(), WideFromAnsi(image).c_str());
   for (PluginEntry& entry : g_plugins) {
     if (entry.object == plugin) entry.tileName = name;
   }

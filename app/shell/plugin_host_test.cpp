@@ -179,14 +179,14 @@ struct DialogCount {
     static int asked = 0;
     return asked;
   }
-  static void Watch(shell::CMsgDlg* dialog) {
+  static void Watch(widgets::CMsgDlg* dialog) {
     ++Asked();
     dialog->Close(2);
   }
 };
 
 TEST(Plugins, ANonZeroAnswerEndsTheWalk) {
-  const shell::MsgDlgWatcher previous = shell::SetMsgDlgWatcher(&DialogCount::Watch);
+  const widgets::MsgDlgWatcher previous = widgets::SetMsgDlgWatcher(&DialogCount::Watch);
   struct Case {
     int first, second;
     bool secondAsked, windowHandles;
@@ -211,7 +211,7 @@ TEST(Plugins, ANonZeroAnswerEndsTheWalk) {
   }
   PluginFolder::Probe(0)("answer=click:0");
   PluginFolder::Probe(1)("answer=click:0");
-  shell::SetMsgDlgWatcher(previous);
+  widgets::SetMsgDlgWatcher(previous);
 }
 
 }  // namespace

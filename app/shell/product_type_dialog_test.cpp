@@ -20,7 +20,7 @@ using shelltest::DialogScript;
 namespace step = shelltest::step;
 
 // The dialog's result, the caller's as the dialog takes it.
-shell::ProductTypeResult productTypeResult;
+widgets::ProductTypeResult productTypeResult;
 
 TEST(ProductTypeDialog, ParentComesFromTheCategoryPicker) {
   shelltest::MainWindow main("老板");
@@ -31,7 +31,7 @@ TEST(ProductTypeDialog, ParentComesFromTheCategoryPicker) {
   RECT expected = {}, opened = {};
   std::wstring shown;
   DialogScript script({
-      step::Do([&](shell::SkinDialog& d) {
+      step::Do([&](widgets::SkinDialog& d) {
         const RECT button = d.FindControl(L"ProductType_Sel")->GetPos();
         POINT at = {button.left, button.bottom};
         ::ClientToScreen(d.GetHWND(), &at);
@@ -44,22 +44,22 @@ TEST(ProductTypeDialog, ParentComesFromTheCategoryPicker) {
                             // The picker keeps its object with its window.
                             auto* object =
                                 reinterpret_cast<SkinUI::CWindowWnd*>(::GetWindowLongPtrW(picker, GWLP_USERDATA));
-                            auto* popup = dynamic_cast<shell::PickerPopup*>(object);
+                            auto* popup = dynamic_cast<widgets::PickerPopup*>(object);
                             ASSERT_NE(nullptr, popup);
                             SkinUI::CBarListUI* list =
-                                shell::FindBarList(*popup->GetPaintManager(), L"list_product_type");
+                                widgets::FindBarList(*popup->GetPaintManager(), L"list_product_type");
                             ASSERT_NE(nullptr, list);
                             SkinUI::BarListNode* node = list->FindBarListNode(L"果汁");
                             ASSERT_NE(nullptr, node);
                             shelltest::Click(picker, node->row);
                           }),
-      [](shell::SkinDialog&) { return shelltest::VisibleWindowOfClass(L"DlgProductTypeListWnd") == nullptr; },
+      [](widgets::SkinDialog&) { return shelltest::VisibleWindowOfClass(L"DlgProductTypeListWnd") == nullptr; },
       step::Read(L"ProductType_Sel", &shown),
       step::Fill(L"ProductType_name", L"橙汁"),
       step::Press(L"msgdlg_ok"),
   });
   EXPECT_EQ(1u,
-            script.Run(new shell::CDlgProductType(main.frame().Pickers(), L"", L"新增类别", L"", &productTypeResult),
+            script.Run(new widgets::CDlgProductType(main.frame().Pickers(), L"", L"新增类别", L"", &productTypeResult),
                        main.hwnd()));
   EXPECT_EQ(shelltest::Corners(expected), shelltest::Corners(opened));
   EXPECT_EQ(L"果汁", shown);

@@ -15,7 +15,7 @@ namespace shell {
 std::vector<Shortcut> ShortcutsShownTo(bool owner, const std::vector<Shortcut>& stored) {
   std::vector<Shortcut> shown;
   for (const Shortcut& shortcut : stored) {
-    if (owner || ClerkMaySeeShortcut(shortcut.name)) shown.push_back(shortcut);
+    if (owner || widgets::ClerkMaySeeShortcut(shortcut.name)) shown.push_back(shortcut);
   }
   return shown;
 }
@@ -23,16 +23,16 @@ std::vector<Shortcut> ShortcutsShownTo(bool owner, const std::vector<Shortcut>& 
 int NextSideBarScroll(int pos, int range) { return pos >= range ? 0 : pos + 10; }
 
 bool MayOpenPageAs(bool owner, const SkinUI::CUIString& page, bool inSideBar) {
-  if (owner || !OwnerOnlyPage(page)) return true;
+  if (owner || !widgets::OwnerOnlyPage(page)) return true;
   // A shortcut the clerk may see (the owner put it in the side bar) opens its page
   // for the clerk too, by that shortcut and by the tab it opens.
-  return ClerkMaySeeShortcut(page) && inSideBar;
+  return widgets::ClerkMaySeeShortcut(page) && inSideBar;
 }
 
 SideBar::SideBar(SkinUI::CPaintManagerUI& pm, const pagekit::Session& session, FindModuleTile findModuleTile)
     : m_pm(pm), m_session(session), m_findModuleTile(std::move(findModuleTile)) {}
 
-SkinUI::CBarListUI* SideBar::List() { return FindBarList(m_pm, L"listSideBar"); }
+SkinUI::CBarListUI* SideBar::List() { return widgets::FindBarList(m_pm, L"listSideBar"); }
 
 void SideBar::Load() {
   if (g_dataObject == nullptr) return;
@@ -111,13 +111,13 @@ void SideBar::Delete(bool all) {
 void SideBar::AddModuleShortcut(const SkinUI::CUIString& name) {
   // A shortcut in the clerk's side bar opens its page for the clerk: the clerk
   // adds none to a page of the owner's.
-  if (!m_session.owner && OwnerOnlyPage(name)) return;
-  if (const wchar_t* image = BuiltInShortcutImage(name)) {
+  if (!m_session.owner && widgets::OwnerOnlyPage(name)) return;
+  if (const wchar_t* image = widgets::BuiltInShortcutImage(name)) {
     Add(name, image, name, true);
     return;
   }
   // A tile of no module (a plug-in's, "短信") has no shortcut picture: nothing is added.
-  if (const GridBarItem* item = m_findModuleTile(name)) Add(name, item->image, item->image2, true);
+  if (const widgets::GridBarItem* item = m_findModuleTile(name)) Add(name, item->image, item->image2, true);
 }
 
 void SideBar::Scroll() {
@@ -128,7 +128,7 @@ void SideBar::Scroll() {
 }
 
 bool SideBar::MayOpenPage(const SkinUI::CUIString& page) {
-  if (m_session.owner || !OwnerOnlyPage(page)) return true;
+  if (m_session.owner || !widgets::OwnerOnlyPage(page)) return true;
   SkinUI::CBarListUI* list = List();
   return MayOpenPageAs(false, page, list != nullptr && list->FindBarListNode(page.GetData()) != nullptr);
 }

@@ -37,7 +37,7 @@ bool MayOpenPageAs(bool owner, const SkinUI::CUIString& page, bool inSideBar);
 class SideBar {
  public:
   // The module tile of a name (its shortcut picture and tip), null for none.
-  using FindModuleTile = std::function<const GridBarItem*(const SkinUI::CUIString& name)>;
+  using FindModuleTile = std::function<const widgets::GridBarItem*(const SkinUI::CUIString& name)>;
 
   // `session` is the frame's: the login fills it before the side bar loads.
   SideBar(SkinUI::CPaintManagerUI& pm, const pagekit::Session& session, FindModuleTile findModuleTile);

@@ -85,7 +85,7 @@ void Store(std::initializer_list<const char*> names) {
 }
 
 SkinUI::CBarListUI* SideBarList(MainWindow& main) {
-  return shell::FindBarList(*main.frame().GetPaintManager(), L"listSideBar");
+  return widgets::FindBarList(*main.frame().GetPaintManager(), L"listSideBar");
 }
 
 TEST(SideBarWindow, StoredShortcutsByRole) {

@@ -55,22 +55,22 @@ TabStrip::TabStrip(SkinUI::CPaintManagerUI& pm, std::function<void(const SkinUI:
     : m_pm(pm), m_showPage(std::move(showPage)) {}
 
 bool TabStrip::IsSelected(const SkinUI::CUIString& page) {
-  SkinUI::COptionUI* tab = FindOption(m_pm, Named(L"tab_", page).GetData());
+  SkinUI::COptionUI* tab = widgets::FindOption(m_pm, Named(L"tab_", page).GetData());
   return tab != nullptr && tab->IsSelected();
 }
 
 void TabStrip::Select(const SkinUI::CUIString& page) {
-  if (SkinUI::COptionUI* option = FindOption(m_pm, Named(L"tab_", page).GetData())) option->Selected(true);
+  if (SkinUI::COptionUI* option = widgets::FindOption(m_pm, Named(L"tab_", page).GetData())) option->Selected(true);
 }
 
 bool TabStrip::Add(const SkinUI::CUIString& page, bool closable) {
   if (std::find(m_open.begin(), m_open.end(), page) != m_open.end()) {
-    SkinUI::COptionUI* tab = FindOption(m_pm, Named(L"tab_", page).GetData());
+    SkinUI::COptionUI* tab = widgets::FindOption(m_pm, Named(L"tab_", page).GetData());
     if (tab != nullptr && !tab->IsSelected()) tab->SetAttribute(L"selected", L"true");
     ScrollToSelected();
     return true;
   }
-  SkinUI::CContainerUI* strip = FindContainer(m_pm, L"layoutContentTab");
+  SkinUI::CContainerUI* strip = widgets::FindContainer(m_pm, L"layoutContentTab");
   if (strip == nullptr) return false;
 
   std::unique_ptr<SkinUI::CHorizontalLayoutUI> layout(new (std::nothrow) SkinUI::CHorizontalLayoutUI);
@@ -116,7 +116,7 @@ bool TabStrip::Add(const SkinUI::CUIString& page, bool closable) {
 }
 
 void TabStrip::Close(const SkinUI::CUIString& page) {
-  SkinUI::CContainerUI* strip = FindContainer(m_pm, L"layoutContentTab");
+  SkinUI::CContainerUI* strip = widgets::FindContainer(m_pm, L"layoutContentTab");
   if (strip == nullptr) return;
   const bool wasSelected = IsSelected(page);
   if (SkinUI::CControlUI* layout = m_pm.FindControl(Named(L"tab_layout_", page).GetData())) strip->Remove(layout);
@@ -156,7 +156,7 @@ void TabStrip::SelectPrev() { SelectNeighbour(-1); }
 void TabStrip::SelectNext() { SelectNeighbour(1); }
 
 void TabStrip::ScrollToSelected() {
-  SkinUI::CContainerUI* strip = FindContainer(m_pm, L"layoutContentTab");
+  SkinUI::CContainerUI* strip = widgets::FindContainer(m_pm, L"layoutContentTab");
   if (strip == nullptr) return;
   const RECT rc = strip->GetPos();
   const RECT inset = strip->GetInset();

@@ -83,7 +83,7 @@ class TabsTest : public ::testing::Test {
   // brackets; checked against the open-tab map.
   std::wstring Strip() {
     std::wstring strip;
-    auto* tabs = shell::FindContainer(*main_.frame().GetPaintManager(), L"layoutContentTab");
+    auto* tabs = widgets::FindContainer(*main_.frame().GetPaintManager(), L"layoutContentTab");
     std::vector<std::wstring> pages;
     for (int i = 0; tabs != nullptr && i < tabs->GetCount(); ++i) {
       const SkinUI::CUIString name = tabs->GetItemAt(i)->GetName();
@@ -92,7 +92,7 @@ class TabsTest : public ::testing::Test {
       pages.push_back(page.GetData());
       if (!strip.empty()) strip += L",";
       SkinUI::COptionUI* option =
-          shell::FindOption(*main_.frame().GetPaintManager(), (SkinUI::CUIString(L"tab_") + page).GetData());
+          widgets::FindOption(*main_.frame().GetPaintManager(), (SkinUI::CUIString(L"tab_") + page).GetData());
       strip += option != nullptr && option->IsSelected() ? L"[" + std::wstring(page.GetData()) + L"]" : page.GetData();
     }
     std::vector<std::wstring> open;
@@ -104,7 +104,7 @@ class TabsTest : public ::testing::Test {
   // The one panel of "mid_layout" shown.
   std::wstring Panel() {
     std::wstring shown;
-    auto* panels = shell::FindContainer(*main_.frame().GetPaintManager(), L"mid_layout");
+    auto* panels = widgets::FindContainer(*main_.frame().GetPaintManager(), L"mid_layout");
     for (int i = 0; i < panels->GetCount(); ++i) {
       if (!panels->GetItemAt(i)->IsVisible()) continue;
       if (!shown.empty()) shown += L"+";
@@ -206,7 +206,7 @@ TEST_F(TabsTest, TheSelectedTabIsAlwaysShownWhole) {
   MessageBoxRecorder boxes;
   const std::vector<std::wstring> pages = {L"甲",     L"乙",       L"丙",       L"基础资料",
                                            L"进销存", L"网店管理", L"报表中心", L"备份恢复"};
-  auto* strip = shell::FindContainer(*main_.frame().GetPaintManager(), L"layoutContentTab");
+  auto* strip = widgets::FindContainer(*main_.frame().GetPaintManager(), L"layoutContentTab");
   ASSERT_NE(nullptr, strip);
   // The selected tab, which must lie whole inside the strip.
   auto checkSelected = [&](const std::string& how) {
@@ -215,7 +215,7 @@ TEST_F(TabsTest, TheSelectedTabIsAlwaysShownWhole) {
     int selected = 0;
     for (const SkinUI::CUIString& open : main_.frame().Tabs().OpenTabs()) {
       const std::wstring page = open.GetData();
-      SkinUI::COptionUI* option = shell::FindOption(*main_.frame().GetPaintManager(), (L"tab_" + page).c_str());
+      SkinUI::COptionUI* option = widgets::FindOption(*main_.frame().GetPaintManager(), (L"tab_" + page).c_str());
       if (option == nullptr || !option->IsSelected()) continue;
       ++selected;
       SkinUI::CControlUI* tab = main_.Find((L"tab_layout_" + page).c_str());

@@ -28,7 +28,7 @@ SkinUI::CUIString EntryImage(const SkinUI::CUIString& image) {
   return text;
 }
 
-SkinUI::BarListNode* AddEntry(SkinUI::CBarListUI* list, const GridBarItem& item, const wchar_t* layout) {
+SkinUI::BarListNode* AddEntry(SkinUI::CBarListUI* list, const widgets::GridBarItem& item, const wchar_t* layout) {
   if (list == nullptr) return nullptr;
   SkinUI::BarListItemInfo info;
   info.text = item.name;
@@ -42,14 +42,14 @@ SkinUI::BarListNode* AddEntry(SkinUI::CBarListUI* list, const GridBarItem& item,
 TilePages::TilePages(SkinUI::CPaintManagerUI& pm, const pagekit::Session& session, OpenPageTab openPageTab)
     : m_pm(pm), m_session(session), m_openPageTab(std::move(openPageTab)) {}
 
-const std::vector<GridBarItem>& TilePages::ModuleRows(ModuleList list) {
-  if (m_moduleLists[list].empty()) m_moduleLists[list] = FixedModuleRows(list);
+const std::vector<widgets::GridBarItem>& TilePages::ModuleRows(widgets::ModuleList list) {
+  if (m_moduleLists[list].empty()) m_moduleLists[list] = widgets::FixedModuleRows(list);
   return m_moduleLists[list];
 }
 
-const GridBarItem* TilePages::FindModuleTile(const SkinUI::CUIString& name) {
-  for (int list = 0; list < kModuleListCount; ++list) {
-    for (const GridBarItem& item : ModuleRows(static_cast<ModuleList>(list))) {
+const widgets::GridBarItem* TilePages::FindModuleTile(const SkinUI::CUIString& name) {
+  for (int list = 0; list < widgets::kModuleListCount; ++list) {
+    for (const widgets::GridBarItem& item : ModuleRows(static_cast<widgets::ModuleList>(list))) {
       if (item.name == name) return &item;
     }
   }
@@ -59,14 +59,15 @@ const GridBarItem* TilePages::FindModuleTile(const SkinUI::CUIString& name) {
 void TilePages::BuildHomeTiles() {
   SkinUI::CControlUI* grid = m_pm.FindControl(L"main_grid");
   if (grid == nullptr) return;
-  for (const GridBarItem& tile : HomeTiles(m_session.owner)) AddGridBar(grid, tile.name, tile.image);
+  for (const widgets::GridBarItem& tile : widgets::HomeTiles(m_session.owner))
+    widgets::AddGridBar(grid, tile.name, tile.image);
 }
 
 void TilePages::FillReportTiles() {
   for (int k = 0; k < 20; ++k) {
     SkinUI::CUIString name;
     name.Format(L"listbaobiao%d", k);
-    SkinUI::CBarListUI* list = FindBarList(m_pm, name.GetData());
+    SkinUI::CBarListUI* list = widgets::FindBarList(m_pm, name.GetData());
     if (list == nullptr) break;
     list->SetItemHeight(60);
     list->RemoveAll();
@@ -77,44 +78,45 @@ void TilePages::FillReportTiles() {
       if (SkinUI::CControlUI* control = m_pm.FindControl(panel.GetData())) control->SetVisible(false);
       continue;
     }
-    for (const GridBarItem& item : ReportTiles()) AddListBarItem(list, item);
+    for (const widgets::GridBarItem& item : widgets::ReportTiles()) AddListBarItem(list, item);
   }
 }
 
 void TilePages::OpenHomePage() { m_openPageTab(L"首页", L"mid_dpgl", false); }
 
-void TilePages::OpenTilePage(ModuleList list) {
-  const ModulePlace& place = PlaceOf(list);
+void TilePages::OpenTilePage(widgets::ModuleList list) {
+  const widgets::ModulePlace& place = widgets::PlaceOf(list);
   m_openPageTab(place.page, place.panel, true);
-  auto* grid = FindContainer(m_pm, place.container);
+  auto* grid = widgets::FindContainer(m_pm, place.container);
   if (grid == nullptr) return;
   grid->RemoveAll();
-  for (const GridBarItem& tile : ModuleRows(list)) {
+  for (const widgets::GridBarItem& tile : ModuleRows(list)) {
     // The clerk does not see the tiles of the owner's pages (purchases, payables,
     // the cash book); what the clerk may open stays.
-    if (!m_session.owner && OwnerOnlyPage(tile.name)) continue;
-    AddGridBar(grid, tile.name, tile.image);
+    if (!m_session.owner && widgets::OwnerOnlyPage(tile.name)) continue;
+    widgets::AddGridBar(grid, tile.name, tile.image);
   }
 }
 
 void TilePages::OpenReportCentre() {
-  const ModuleList lists[] = {kModuleReportSales, kModuleReportBuying, kModuleReportStock, kModuleReportFunds};
-  m_openPageTab(PlaceOf(lists[0]).page, PlaceOf(lists[0]).panel, true);
-  for (ModuleList list : lists) {
-    SkinUI::CBarListUI* bar = FindBarList(m_pm, PlaceOf(list).container);
+  const widgets::ModuleList lists[] = {widgets::kModuleReportSales, widgets::kModuleReportBuying,
+                                       widgets::kModuleReportStock, widgets::kModuleReportFunds};
+  m_openPageTab(widgets::PlaceOf(lists[0]).page, widgets::PlaceOf(lists[0]).panel, true);
+  for (widgets::ModuleList list : lists) {
+    SkinUI::CBarListUI* bar = widgets::FindBarList(m_pm, widgets::PlaceOf(list).container);
     if (bar == nullptr) continue;
     bar->SetItemHeight(60);
     bar->RemoveAll();
-    for (const GridBarItem& item : ModuleRows(list)) AddListBarItem(bar, item);
+    for (const widgets::GridBarItem& item : ModuleRows(list)) AddListBarItem(bar, item);
   }
 }
 
 void TilePages::OpenShopPage() {
   m_openPageTab(L"网店管理", L"mid_wdgl", true);
-  SkinUI::CBarListUI* list = FindBarList(m_pm, L"listwdgl");
+  SkinUI::CBarListUI* list = widgets::FindBarList(m_pm, L"listwdgl");
   // Built once: a later opening finds the entry the user chose still chosen.
   if (list == nullptr || list->GetCount() > 0) return;
-  for (const GridBarItem& entry : ShopEntries()) AddEasyListBarItem(list, entry);
+  for (const widgets::GridBarItem& entry : widgets::ShopEntries()) AddEasyListBarItem(list, entry);
   if (list->GetCount() == 0) return;
   SelectShopEntry(list->GetItemAt(0));
   list->SelectItem(0);
@@ -123,11 +125,11 @@ void TilePages::OpenShopPage() {
 // The shop page's side list: the clicked entry takes the highlighted picture from
 // the entry selected before, and the sub-page of its name is the one shown.
 void TilePages::SelectShopEntry(SkinUI::CControlUI* row) {
-  SkinUI::CBarListUI* list = FindBarList(m_pm, L"listwdgl");
+  SkinUI::CBarListUI* list = widgets::FindBarList(m_pm, L"listwdgl");
   SkinUI::BarListNode* node = list != nullptr && row != nullptr ? list->GetNodeOf(row) : nullptr;
   if (node == nullptr) return;
-  HighlightSideListEntry(m_pm, list, row, ShopEntries());
-  if (SkinUI::CContainerUI* area = FindContainer(m_pm, L"layout_wdgl")) {
+  HighlightSideListEntry(m_pm, list, row, widgets::ShopEntries());
+  if (SkinUI::CContainerUI* area = widgets::FindContainer(m_pm, L"layout_wdgl")) {
     const SkinUI::CUIString shown = SkinUI::CUIString(L"layout_wdgl_") + node->key;
     for (int i = 0; i < area->GetCount(); ++i) area->GetItemAt(i)->SetVisible(area->GetItemAt(i)->GetName() == shown);
   }
@@ -139,7 +141,7 @@ void TilePages::ShowReportBanner(bool visible) {
   if (SkinUI::CControlUI* adv = m_pm.FindControl(L"adv1")) adv->SetVisible(false);
 }
 
-void AddListBarItem(SkinUI::CBarListUI* list, const GridBarItem& item) {
+void AddListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item) {
   SkinUI::CContainerUI* row = RowOf(AddEntry(list, item, L"listbar_item.xml"));
   if (row == nullptr) return;
   if (SkinUI::CControlUI* label = row->FindSubControl(L"listbar_label"))
@@ -147,10 +149,10 @@ void AddListBarItem(SkinUI::CBarListUI* list, const GridBarItem& item) {
   row->SetSubControlText(L"listbar_label_text", item.name.GetData());
   SkinUI::CControlUI* add = row->FindSubControl(L"bar_add");
   if (add != nullptr) add->SetName((SkinUI::CUIString(L"bar_add_") + item.name).GetData());
-  ShowAddButtonOnHover(row->FindSubControl(L"listItemBtn"), add);
+  widgets::ShowAddButtonOnHover(row->FindSubControl(L"listItemBtn"), add);
 }
 
-void AddEasyListBarItem(SkinUI::CBarListUI* list, const GridBarItem& item) {
+void AddEasyListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item) {
   SkinUI::CContainerUI* row = RowOf(AddEntry(list, item, L"listbar_easy_item.xml"));
   if (row == nullptr) return;
   if (SkinUI::CControlUI* label = row->FindSubControl(L"easy_item_label")) label->SetBkImage(item.image.GetData());
@@ -169,13 +171,13 @@ SkinUI::CUIString ListItemPageName(SkinUI::CControlUI* button) {
 }
 
 void HighlightSideListEntry(SkinUI::CPaintManagerUI& pm, SkinUI::CBarListUI* list, SkinUI::CControlUI* row,
-                            const std::vector<GridBarItem>& entries) {
+                            const std::vector<widgets::GridBarItem>& entries) {
   if (list == nullptr || row == nullptr) return;
   auto picture = [&](SkinUI::CControlUI* entryRow, bool highlighted) {
     SkinUI::BarListNode* entry = list->GetNodeOf(entryRow);
     SkinUI::CControlUI* label = pm.FindSubControlByName(entryRow, L"easy_item_label");
     if (entry == nullptr || label == nullptr) return;
-    for (const GridBarItem& item : entries) {
+    for (const widgets::GridBarItem& item : entries) {
       if (item.name == entry->key) label->SetBkImage((highlighted ? item.image2 : item.image).GetData());
     }
   };

@@ -32,7 +32,7 @@ class TilePages {
 
   // The pages as the router opens them. The home tab cannot be closed.
   void OpenHomePage();
-  void OpenTilePage(ModuleList list);
+  void OpenTilePage(widgets::ModuleList list);
   void OpenReportCentre();
   void OpenShopPage();
   // Highlights that row of the shop page's side list and shows its sub-page.
@@ -42,21 +42,21 @@ class TilePages {
   void ShowReportBanner(bool visible);
 
   // A module list, filled with its fixed rows on first use and kept after.
-  const std::vector<GridBarItem>& ModuleRows(ModuleList list);
+  const std::vector<widgets::GridBarItem>& ModuleRows(widgets::ModuleList list);
   // The tile of that name in any module list; null when no module has one.
-  const GridBarItem* FindModuleTile(const SkinUI::CUIString& name);
+  const widgets::GridBarItem* FindModuleTile(const SkinUI::CUIString& name);
 
  private:
   SkinUI::CPaintManagerUI& m_pm;
   const pagekit::Session& m_session;
   OpenPageTab m_openPageTab;
-  std::vector<GridBarItem> m_moduleLists[kModuleListCount];
+  std::vector<widgets::GridBarItem> m_moduleLists[widgets::kModuleListCount];
 };
 
 // An entry of the report centre's lists (its "+" shown on hover) and of the shop
 // page's side list.
-void AddListBarItem(SkinUI::CBarListUI* list, const GridBarItem& item);
-void AddEasyListBarItem(SkinUI::CBarListUI* list, const GridBarItem& item);
+void AddListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item);
+void AddEasyListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item);
 
 // The page a side-bar or report entry's "listItemBtn" opens: the name of the
 // entry it belongs to, empty when it belongs to none.
@@ -65,6 +65,6 @@ SkinUI::CUIString ListItemPageName(SkinUI::CControlUI* button);
 // A side list of sub-pages (the shop page's): the row takes its entry's highlighted
 // picture from the row selected before, which gets its plain picture back.
 void HighlightSideListEntry(SkinUI::CPaintManagerUI& pm, SkinUI::CBarListUI* list, SkinUI::CControlUI* row,
-                            const std::vector<GridBarItem>& entries);
+                            const std::vector<widgets::GridBarItem>& entries);
 
 }  // namespace shell

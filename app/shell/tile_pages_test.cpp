@@ -53,19 +53,19 @@ TEST(Tiles, ReportPanelsGetTheSixReportTilesUpToTheFirstGap) {
   MainWindow main("老板");
   SkinUI::CPaintManagerUI& pm = *main.frame().GetPaintManager();
   for (const wchar_t* name : {L"listbaobiao0", L"listbaobiao1", L"listbaobiao2", L"listbaobiao3"}) {
-    SkinUI::CBarListUI* list = shell::FindBarList(pm, name);
+    SkinUI::CBarListUI* list = widgets::FindBarList(pm, name);
     ASSERT_NE(nullptr, list) << name;
     EXPECT_EQ(six, EntryNames(list)) << name;
     EXPECT_EQ(60, list->GetItemHeight()) << name;
   }
   // Without "listbaobiao2" the filling ends at 1: "listbaobiao3" is left alone.
-  SkinUI::CBarListUI* second = shell::FindBarList(pm, L"listbaobiao2");
-  SkinUI::CBarListUI* third = shell::FindBarList(pm, L"listbaobiao3");
+  SkinUI::CBarListUI* second = widgets::FindBarList(pm, L"listbaobiao2");
+  SkinUI::CBarListUI* third = widgets::FindBarList(pm, L"listbaobiao3");
   static_cast<SkinUI::CContainerUI*>(second->GetParent())->Remove(second);
   ASSERT_TRUE(PumpUntil([&] { return pm.FindControl(L"listbaobiao2") == nullptr; }));
   third->RemoveAll();
   main.frame().Tiles().FillReportTiles();
-  EXPECT_EQ(six, EntryNames(shell::FindBarList(pm, L"listbaobiao1")));
+  EXPECT_EQ(six, EntryNames(widgets::FindBarList(pm, L"listbaobiao1")));
   EXPECT_TRUE(EntryNames(third).empty());
 }
 
@@ -76,23 +76,23 @@ TEST(Tiles, EveryPictureTheTablesNameIsInTheSkin) {
   ASSERT_NE(nullptr, found);
   SkinUI::HZIP zip = SkinUI::OpenZipMemory(::LockResource(::LoadResource(self, found)), ::SizeofResource(self, found));
   ASSERT_NE(nullptr, zip);
-  std::vector<shell::GridBarItem> items = shell::HomeTiles(true);
-  for (int list = 0; list < shell::kModuleListCount; ++list) {
-    for (const shell::GridBarItem& item : shell::FixedModuleRows(static_cast<shell::ModuleList>(list)))
+  std::vector<widgets::GridBarItem> items = widgets::HomeTiles(true);
+  for (int list = 0; list < widgets::kModuleListCount; ++list) {
+    for (const widgets::GridBarItem& item : widgets::FixedModuleRows(static_cast<widgets::ModuleList>(list)))
       items.push_back(item);
   }
-  for (const shell::GridBarItem& item : shell::ReportTiles()) items.push_back(item);
+  for (const widgets::GridBarItem& item : widgets::ReportTiles()) items.push_back(item);
   std::vector<std::wstring> images;
-  for (const shell::GridBarItem& item : items) images.push_back(item.image.GetData());
-  for (const shell::GridBarItem& item : shell::ShopEntries()) {
+  for (const widgets::GridBarItem& item : items) images.push_back(item.image.GetData());
+  for (const widgets::GridBarItem& item : widgets::ShopEntries()) {
     images.push_back(item.image.GetData());
     images.push_back(item.image2.GetData());
   }
   for (const wchar_t* name : {L"商品", L"客户", L"供应商", L"销售批发价", L"销售单", L"进货单", L"资金"}) {
-    ASSERT_NE(nullptr, shell::BuiltInShortcutImage(name)) << "a built-in shortcut";
-    images.push_back(shell::BuiltInShortcutImage(name));
+    ASSERT_NE(nullptr, widgets::BuiltInShortcutImage(name)) << "a built-in shortcut";
+    images.push_back(widgets::BuiltInShortcutImage(name));
   }
-  EXPECT_EQ(nullptr, shell::BuiltInShortcutImage(L"报表"));
+  EXPECT_EQ(nullptr, widgets::BuiltInShortcutImage(L"报表"));
   images.push_back(L"AppLogo/Icon_首页_MyDll.png");
   EXPECT_EQ(8u + 4 + 6 + 4 + 8 + 7 + 2 + 2 + 6, items.size());
   for (const std::wstring& image : images) {
@@ -110,15 +110,15 @@ TEST(Tiles, EveryPictureTheTablesNameIsInTheSkin) {
 class GridWindow {
  public:
   GridWindow() : main_("老板") {
-    grid_ = static_cast<shell::GridWndUI*>(main_.Find(L"main_grid"));
-    for (int i = 0; i < 40; ++i) shell::AddGridBar(grid_, (L"格" + std::to_wstring(i)).c_str(), L"AppLogo/8_S.png");
+    grid_ = static_cast<widgets::GridWndUI*>(main_.Find(L"main_grid"));
+    for (int i = 0; i < 40; ++i) widgets::AddGridBar(grid_, (L"格" + std::to_wstring(i)).c_str(), L"AppLogo/8_S.png");
     main_.Show();
     PumpUntil([&] { return grid_->GetScrollRange().cy > 0; }, 2000);
     const RECT rc = grid_->GetPos();
     // The corner of the first tile, beside its button: the press reaches the grid.
     at_ = POINT{rc.left + 4, rc.top + 4};
   }
-  shell::GridWndUI& grid() { return *grid_; }
+  widgets::GridWndUI& grid() { return *grid_; }
   MainWindow& main() { return main_; }
   int Pos() const { return grid_->GetScrollPos().cy; }
   void ScrollTo(int y) { grid_->SetScrollPos(SIZE{0, y}); }
@@ -137,15 +137,15 @@ class GridWindow {
     SkinUI::TEventUI event = {};
     event.type = SkinUI::UIEV_TIMER;
     event.sender = grid_;
-    event.wParam = shell::kGridWndTimer;
+    event.wParam = widgets::kGridWndTimer;
     grid_->DoEvent(event);
   }
   // Whether timer 10 runs (asking stops it).
-  bool TimerRan() { return main_.frame().GetPaintManager()->KillTimer(grid_, shell::kGridWndTimer); }
+  bool TimerRan() { return main_.frame().GetPaintManager()->KillTimer(grid_, widgets::kGridWndTimer); }
 
  private:
   MainWindow main_;
-  shell::GridWndUI* grid_ = nullptr;
+  widgets::GridWndUI* grid_ = nullptr;
   POINT at_ = {0, 0};
 };
 

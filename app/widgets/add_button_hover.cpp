@@ -6,7 +6,7 @@
 #include "core/container_ui.h"
 #include "core/paint_manager.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 // The entry's big button and its "+": both children of the entry, found by name
@@ -61,4 +61,4 @@ void ShowAddButtonOnHover(SkinUI::CControlUI* button, SkinUI::CControlUI* add) {
   if (add != nullptr) add->OnEvent += SkinUI::MakeDelegate(&OnEntryEvent);
 }
 
-}  // namespace shell
+}  // namespace widgets

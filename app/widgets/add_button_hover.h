@@ -5,10 +5,10 @@
 
 #include "core/control_ui.h"
 
-namespace shell {
+namespace widgets {
 
 // Wires the hover to an entry built from "gridbar.xml" or "listbar_item.xml":
 // `button` is the button over the whole entry, `add` its "+". Either may be null.
 void ShowAddButtonOnHover(SkinUI::CControlUI* button, SkinUI::CControlUI* add);
 
-}  // namespace shell
+}  // namespace widgets

@@ -4,7 +4,7 @@
 #include "picker_loaders.h"
 #include "picker_popups.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 struct CatalogPickerKind {
@@ -81,4 +81,4 @@ CDlgProductUnitList::CDlgProductUnitList(const PickerContext& context, CDlgProdu
   Open(KindRow(CatalogKind::kUnits).title);
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -10,7 +10,7 @@
 #include "library_binding.h"
 #include "text_conversion.h"
 
-namespace shell {
+namespace widgets {
 
 CDlgCheckPwd::CDlgCheckPwd(const wchar_t* title, const wchar_t* account)
     : SkinDialog(L"CheckPwdDlg.xml", title, EnterKey::kPassedOn), m_account(account) {}
@@ -22,8 +22,8 @@ void CDlgCheckPwd::OnLayoutBuilt() { SetControlText(L"name", m_account); }
 void CDlgCheckPwd::OnOk() {
   char account[kLoginTextSize] = {};
   char password[kLoginTextSize] = {};
-  CopyAnsiText(account, sizeof(account), AnsiFromWide(m_account.GetData()));
-  CopyAnsiFromWide(password, sizeof(password), GetControlText(L"pwd").GetData());
+  shell::CopyAnsiText(account, sizeof(account), shell::AnsiFromWide(m_account.GetData()));
+  shell::CopyAnsiFromWide(password, sizeof(password), GetControlText(L"pwd").GetData());
   const bool matches = g_dataObject != nullptr && g_dataObject->CheckUserPassword(account, password) == 0;
   ::SecureZeroMemory(password, sizeof(password));
   if (matches) {
@@ -35,4 +35,4 @@ void CDlgCheckPwd::OnOk() {
   if (SkinUI::CControlUI* edit = FindControl(L"pwd")) edit->SetFocus();
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -7,7 +7,7 @@
 #include "core/ui_string.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 class CDlgCheckPwd : public SkinDialog {
  public:
@@ -22,4 +22,4 @@ class CDlgCheckPwd : public SkinDialog {
   SkinUI::CUIString m_account;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -3,7 +3,7 @@
 
 #include <cwchar>
 
-namespace shell {
+namespace widgets {
 
 SkinUI::COptionUI* FindOption(SkinUI::CPaintManagerUI& pm, const wchar_t* name) {
   SkinUI::CControlUI* control = pm.FindControl(name);
@@ -22,4 +22,4 @@ SkinUI::CBarListUI* FindBarList(SkinUI::CPaintManagerUI& pm, const wchar_t* name
              : nullptr;
 }
 
-}  // namespace shell
+}  // namespace widgets

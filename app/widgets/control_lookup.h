@@ -7,7 +7,7 @@
 #include "core/container_ui.h"
 #include "core/paint_manager.h"
 
-namespace shell {
+namespace widgets {
 
 // The option or check box of that name in the window, or null.
 SkinUI::COptionUI* FindOption(SkinUI::CPaintManagerUI& pm, const wchar_t* name);
@@ -16,4 +16,4 @@ SkinUI::CContainerUI* FindContainer(SkinUI::CPaintManagerUI& pm, const wchar_t* 
 // The bar list of that name in the window, or null.
 SkinUI::CBarListUI* FindBarList(SkinUI::CPaintManagerUI& pm, const wchar_t* name);
 
-}  // namespace shell
+}  // namespace widgets

@@ -7,7 +7,7 @@
 #include "controls/data_list.h"
 #include "grid_wnd.h"
 
-namespace shell {
+namespace widgets {
 
 SkinUI::CControlUI* CDialogBuilderCallbackEx::CreateControl(const wchar_t* pstrClass) {
   if (pstrClass == nullptr) return nullptr;
@@ -17,4 +17,4 @@ SkinUI::CControlUI* CDialogBuilderCallbackEx::CreateControl(const wchar_t* pstrC
   return nullptr;
 }
 
-}  // namespace shell
+}  // namespace widgets

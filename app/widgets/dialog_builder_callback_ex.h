@@ -6,7 +6,7 @@
 #include "core/dialog_builder.h"
 #include "core/paint_manager.h"
 
-namespace shell {
+namespace widgets {
 
 class CDialogBuilderCallbackEx : public SkinUI::IDialogBuilderCallback {
  public:
@@ -20,4 +20,4 @@ class CDialogBuilderCallbackEx : public SkinUI::IDialogBuilderCallback {
   SkinUI::CPaintManagerUI* m_manager;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -25,14 +25,14 @@ struct Seen {
 
 Answer g_answer;
 Seen g_seen;
-shell::CMsgDlg* g_dialog = nullptr;
+widgets::CMsgDlg* g_dialog = nullptr;
 
-void Remember(shell::CMsgDlg* dialog) { g_dialog = dialog; }
+void Remember(widgets::CMsgDlg* dialog) { g_dialog = dialog; }
 
 // Runs on the dialog's modal loop once the window is shown and laid out.
 void CALLBACK Act(HWND, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(nullptr, id);
-  shell::CMsgDlg* dialog = g_dialog;
+  widgets::CMsgDlg* dialog = g_dialog;
   SkinUI::CPaintManagerUI* pm = dialog->GetPaintManager();
   g_seen.cancelVisible = pm->FindControl(L"msgdlg_cancel")->IsVisible();
   g_seen.icon = pm->FindControl(L"msgdlg_img")->GetBkImage();
@@ -60,7 +60,7 @@ void CALLBACK Act(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 TEST(MessageDialog, ButtonsIconsAndResults) {
-  const shell::MsgDlgWatcher previous = shell::SetMsgDlgWatcher(&Remember);
+  const widgets::MsgDlgWatcher previous = widgets::SetMsgDlgWatcher(&Remember);
   struct Case {
     unsigned flags;
     unsigned icon;
@@ -82,7 +82,7 @@ TEST(MessageDialog, ButtonsIconsAndResults) {
     g_answer = c.answer;
     g_seen = Seen();
     ::SetTimer(nullptr, 0, 200, &Act);
-    const UINT result = shell::ShowMessageDialog(nullptr, L"错误", longText.c_str(), c.icon, c.flags);
+    const UINT result = widgets::ShowMessageDialog(nullptr, L"错误", longText.c_str(), c.icon, c.flags);
     EXPECT_EQ(c.result, result) << "flags " << c.flags << " icon " << c.icon;
     EXPECT_EQ(c.cancelVisible, g_seen.cancelVisible) << "flags " << c.flags;
     EXPECT_EQ(c.image, g_seen.icon) << "icon " << c.icon;
@@ -91,7 +91,7 @@ TEST(MessageDialog, ButtonsIconsAndResults) {
     // Esc declines; it never ends the program's loop.
     EXPECT_FALSE(shelltest::TakeQuit()) << "flags " << c.flags;
   }
-  shell::SetMsgDlgWatcher(previous);
+  widgets::SetMsgDlgWatcher(previous);
 }
 
 // A plain visible window standing for the page that holds the field.
@@ -114,7 +114,7 @@ TEST(FieldToolTip, OpensBelowTheFieldAndClosesItself) {
   RECT ownerRect;
   ::GetWindowRect(owner, &ownerRect);
   const RECT field = {150, 40, 250, 64};
-  shell::ShowFieldToolTip(owner, field, L"请输入商品名称");
+  widgets::ShowFieldToolTip(owner, field, L"请输入商品名称");
   shelltest::Pump(100);
   std::vector<HWND> tips = ToolTips();
   ASSERT_EQ(1u, tips.size());
@@ -132,7 +132,7 @@ TEST(FieldToolTip, OpensBelowTheFieldAndClosesItself) {
   // A second one a second later.
   shelltest::Pump(1000);
   const RECT other = {10, 200, 60, 220};
-  shell::ShowFieldToolTip(owner, other, L"数量必须大于零");
+  widgets::ShowFieldToolTip(owner, other, L"数量必须大于零");
   shelltest::Pump(50);
   EXPECT_EQ(2u, ToolTips().size());
   // Each closes itself; nobody closes them here.

@@ -6,7 +6,7 @@
 
 #include "dialog_builder_callback_ex.h"
 
-namespace shell {
+namespace widgets {
 
 DllWndUI::DllWndUI(const wchar_t* layoutFile, SkinUI::CPaintManagerUI* manager) {
   if (layoutFile == nullptr || *layoutFile == L'\0') return;
@@ -23,4 +23,4 @@ LPVOID DllWndUI::GetInterface(const wchar_t* pstrName) {
   return CContainerUI::GetInterface(pstrName);
 }
 
-}  // namespace shell
+}  // namespace widgets

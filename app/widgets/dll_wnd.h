@@ -6,7 +6,7 @@
 #include "core/container_ui.h"
 #include "core/paint_manager.h"
 
-namespace shell {
+namespace widgets {
 
 class DllWndUI : public SkinUI::CContainerUI {
  public:
@@ -16,4 +16,4 @@ class DllWndUI : public SkinUI::CContainerUI {
   LPVOID GetInterface(const wchar_t* pstrName) override;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -9,7 +9,7 @@
 #include "picker_popups.h"
 #include "text_conversion.h"
 
-namespace shell {
+namespace widgets {
 
 CDlgDropList::CDlgDropList(const PickerContext& context, CDlgDropListCallBack* callback, const char* table,
                            const std::vector<DataField>& records, SkinUI::CControlUI* owner, BYTE rowsGiven, int left,
@@ -27,7 +27,8 @@ const wchar_t* CDlgDropList::GetWindowClassName() const { return L"DlgDropListWn
 SkinUI::CUIString CDlgDropList::GetSkinFile() { return L"DlgDropList.xml"; }
 
 void CDlgDropList::Fill() {
-  if (!m_records.empty()) m_itemName = SkinUI::CUIString(L"item_") + WideFromAnsi(m_records.front().name).c_str();
+  if (!m_records.empty())
+    m_itemName = SkinUI::CUIString(L"item_") + shell::WideFromAnsi(m_records.front().name).c_str();
   SkinUI::CControlUI* control = m_PaintManager.FindControl(L"list");
   auto* list = control != nullptr ? static_cast<SkinUI::CListUI*>(control->GetInterface(L"List")) : nullptr;
   if (list == nullptr) return;
@@ -87,4 +88,4 @@ void CDlgDropDelList::Notify(SkinUI::TNotifyUI& msg) {
   }
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -6,7 +6,7 @@
 #include "core/control_ui.h"
 #include "file_dialog.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 // Spaces and line breaks alone say nothing either.
@@ -59,4 +59,4 @@ void CDlgFeedBack::OnOk() {
   Close(kDialogOk);
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -8,7 +8,7 @@
 #include "core/ui_string.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 struct FeedbackResult {
   SkinUI::CUIString subject;
@@ -35,4 +35,4 @@ class CDlgFeedBack : public SkinDialog {
   FeedbackResult* m_result;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -5,7 +5,7 @@
 
 #include "core/control_ui.h"
 
-namespace shell {
+namespace widgets {
 
 CDlgToolTip::CDlgToolTip(const wchar_t* text, int left, int top, int right, int bottom, HWND parent)
     : m_left(left), m_top(top), m_right(right), m_bottom(bottom), m_text(text) {
@@ -81,4 +81,4 @@ void ShowFieldToolTip(HWND window, const RECT& field, const wchar_t* text) {
   ShowToolTipAt(window, field, kFieldTipSize, kFieldTipOffset, text);
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -6,7 +6,7 @@
 
 #include "core/window_impl_base.h"
 
-namespace shell {
+namespace widgets {
 
 constexpr UINT kToolTipTimerId = 1;
 constexpr UINT kToolTipLifetimeMs = 3000;
@@ -49,4 +49,4 @@ void ShowToolTipAt(HWND window, const RECT& field, SIZE size, POINT offset, cons
 std::wstring TextLimitTip(unsigned limit);
 void ShowTextLimitTip(HWND window, SkinUI::CControlUI* field, unsigned limit);
 
-}  // namespace shell
+}  // namespace widgets

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <cwchar>
 
-namespace shell {
+namespace widgets {
 namespace {
 
 // Copies as much of `source` as fits, always terminated.
@@ -48,4 +48,4 @@ bool FileDialog::ShowOpen() { return ::GetOpenFileNameW(&m_ofn) == TRUE; }
 
 bool FileDialog::ShowSave() { return ::GetSaveFileNameW(&m_ofn) == TRUE; }
 
-}  // namespace shell
+}  // namespace widgets

@@ -9,7 +9,7 @@
 
 #include "core/ui_string.h"
 
-namespace shell {
+namespace widgets {
 
 class FileDialog {
  public:
@@ -43,4 +43,4 @@ class FileDialog {
   wchar_t m_fileName[kFileNameChars];
 };
 
-}  // namespace shell
+}  // namespace widgets

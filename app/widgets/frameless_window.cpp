@@ -9,7 +9,7 @@
 #include "core/control_ui.h"
 #include "core/gdi_scope.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 // Controls that take the mouse themselves even inside the caption area.
@@ -107,4 +107,4 @@ void AddClipStyles(HWND hWnd) {
   ::SetWindowLongPtrW(hWnd, GWL_STYLE, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
 }
 
-}  // namespace shell
+}  // namespace widgets

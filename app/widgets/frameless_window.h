@@ -11,7 +11,7 @@
 #include "core/ui_string.h"
 #include "controls/window_shadow.h"
 
-namespace shell {
+namespace widgets {
 
 // Handles WM_NCCALCSIZE, WM_NCPAINT, WM_NCHITTEST and WM_NCACTIVATE, and sets the
 // rounded region on WM_SIZE (which then still goes on). `sizable` adds the paint
@@ -40,4 +40,4 @@ void AttachWindowShadow(SkinUI::CWndShadow& shadow, HWND hWnd);
 // menu allocated); the string is freed here. Empty for a message without one.
 SkinUI::CUIString TakeMenuItemName(WPARAM wParam);
 
-}  // namespace shell
+}  // namespace widgets

@@ -8,7 +8,7 @@
 #include "library_binding.h"
 #include "text_conversion.h"
 
-namespace shell {
+namespace widgets {
 
 bool ReadAccountRecovery(const std::string& account, std::string* question, std::string* answer) {
   if (g_dataObject == nullptr) return false;
@@ -35,15 +35,15 @@ void CDlgGetPwd::OnLayoutBuilt() { SetControlText(L"question", m_result->questio
 void CDlgGetPwd::OnOk() {
   m_result->question = GetControlText(L"question");
   m_result->answer = GetControlText(L"answer");
-  const std::string account = AnsiFromWide(m_account.GetData());
+  const std::string account = shell::AnsiFromWide(m_account.GetData());
   std::string storedAnswer;
   if (!ReadAccountRecovery(account, nullptr, &storedAnswer) || storedAnswer.empty()) {
     SetControlText(L"getpwd_tip", L"该账号未设置密保问题");
     return;
   }
-  const std::string typedAnswer = AnsiFromWide(m_result->answer.GetData());
+  const std::string typedAnswer = shell::AnsiFromWide(m_result->answer.GetData());
   std::vector<DataField> record = {MakeDataField("name", account),
-                                   MakeDataField("question", AnsiFromWide(m_result->question.GetData())),
+                                   MakeDataField("question", shell::AnsiFromWide(m_result->question.GetData())),
                                    MakeDataField("answer", typedAnswer)};
   std::vector<std::vector<DataField>> rows;
   g_dataObject->QueryRecords("J4_Sys_User", &record, &rows);
@@ -54,4 +54,4 @@ void CDlgGetPwd::OnOk() {
   SetControlText(L"getpwd_tip", L"答案错误");
 }
 
-}  // namespace shell
+}  // namespace widgets

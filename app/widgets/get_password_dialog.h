@@ -10,7 +10,7 @@
 #include "core/ui_string.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 struct GetPwdResult {
   SkinUI::CUIString question;  // also what the "question" field shows at the start
@@ -39,4 +39,4 @@ class CDlgGetPwd : public SkinDialog {
   GetPwdResult* m_result;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <iterator>
 
-namespace shell {
+namespace widgets {
 namespace {
 
 const ModulePlace kPlaces[kModuleListCount] = {
@@ -183,4 +183,4 @@ bool OwnerOnlyPage(const SkinUI::CUIString& page) {
   return false;
 }
 
-}  // namespace shell
+}  // namespace widgets

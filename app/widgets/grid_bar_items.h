@@ -10,7 +10,7 @@
 
 #include "core/ui_string.h"
 
-namespace shell {
+namespace widgets {
 
 // A tile of the home or module pages, a report entry or a side-bar shortcut: its
 // name (which is also the page it opens), its image and a second image or tip.
@@ -67,4 +67,4 @@ bool ClerkMaySeeShortcut(const SkinUI::CUIString& name);
 // cash book, and every report.
 bool OwnerOnlyPage(const SkinUI::CUIString& page);
 
-}  // namespace shell
+}  // namespace widgets

@@ -10,7 +10,7 @@
 #include "core/dialog_builder.h"
 #include "core/paint_manager.h"
 
-namespace shell {
+namespace widgets {
 
 GridWndUI::GridWndUI() { SetItemSize(SIZE{110, 110}); }
 
@@ -159,4 +159,4 @@ SkinUI::CControlUI* AddGridBar(SkinUI::CControlUI* grid, const SkinUI::CUIString
   return tile;
 }
 
-}  // namespace shell
+}  // namespace widgets

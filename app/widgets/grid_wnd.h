@@ -6,7 +6,7 @@
 #include "controls/tile_layout.h"
 #include "core/ui_string.h"
 
-namespace shell {
+namespace widgets {
 
 // The control timer that drives both the drag and the fling.
 constexpr UINT kGridWndTimer = 10;
@@ -51,4 +51,4 @@ class GridWndUI : public SkinUI::CTileLayoutUI {
 // grid or the layout builds nothing.
 SkinUI::CControlUI* AddGridBar(SkinUI::CControlUI* grid, const SkinUI::CUIString& name, const SkinUI::CUIString& image);
 
-}  // namespace shell
+}  // namespace widgets

@@ -5,7 +5,7 @@
 #include "file_dialog.h"
 #include "message_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 CDlgImport::CDlgImport(const wchar_t* title, ImportResult* result, const wchar_t* chosen)
     : SkinDialog(L"DlgImport.xml", title, EnterKey::kPassedOn), m_result(result) {
@@ -55,4 +55,4 @@ void CDlgImport::SaveTemplate() {
   SetControlText(L"edit_path", target);
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -6,7 +6,7 @@
 #include "core/ui_string.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 // "<title>模板.xls": an import's template in the program's "template" folder, and
 // the name the save dialog proposes for it.
@@ -39,4 +39,4 @@ class CDlgImport : public SkinDialog {
   ImportResult* m_result;
 };
 
-}  // namespace shell
+}  // namespace widgets

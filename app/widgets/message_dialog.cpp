@@ -7,7 +7,7 @@
 #include "core/blocking_calls.h"
 #include "core/control_ui.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 MsgDlgWatcher g_watcher = nullptr;
@@ -57,4 +57,4 @@ bool ConfirmDelete(HWND parent) {
   return ShowMessageDialog(parent, L"提示", L"确定要执行删除操作 ?", kMsgDlgIconInfo, kMsgDlgCancelButton) == kDialogOk;
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -7,7 +7,7 @@
 #include "core/ui_string.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 constexpr unsigned kMsgDlgCancelButton = 2;  // the flag bit that shows "msgdlg_cancel"
 constexpr unsigned kMsgDlgIconError = 16;
@@ -50,4 +50,4 @@ bool ConfirmDelete(HWND parent);
 using MsgDlgWatcher = void (*)(CMsgDlg* dialog);
 MsgDlgWatcher SetMsgDlgWatcher(MsgDlgWatcher watcher);
 
-}  // namespace shell
+}  // namespace widgets

@@ -12,7 +12,7 @@
 #include "picker_loaders.h"
 #include "picker_popups.h"
 
-namespace shell {
+namespace widgets {
 
 namespace {
 
@@ -115,4 +115,4 @@ void CDlgMoney::OnOk() {
   Close(kDialogOk);
 }
 
-}  // namespace shell
+}  // namespace widgets

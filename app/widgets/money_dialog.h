@@ -12,7 +12,7 @@
 #include "picker_context.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 constexpr UINT kMoneyDialogMore = 4;
 
@@ -69,4 +69,4 @@ class CDlgMoney : public SkinDialog, public CDlgDropListCallBack {
   bool m_selectAmount = false;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -8,11 +8,11 @@
 #include "catalog_cache.h"
 #include "kxp_data.h"
 
-namespace shell {
+namespace widgets {
 
 struct PickerContext {
   KXPDatavane* data = nullptr;
   pagekit::CatalogCache* catalog = nullptr;
 };
 
-}  // namespace shell
+}  // namespace widgets

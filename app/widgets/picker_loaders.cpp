@@ -10,7 +10,7 @@
 #include "list_fill.h"
 #include "text_conversion.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 const wchar_t kEntryLayout[] = L"barlist_item.xml";
@@ -105,7 +105,8 @@ void FillListFromQuery(const std::vector<DataField>& fields, SkinUI::CListUI* li
 void SearchProductList(SkinUI::CPaintManagerUI& manager, KXPDatavane* data, SkinUI::CListUI* list,
                        const SkinUI::CUIString& text) {
   if (list == nullptr) return;
-  FillProductList(manager, data, list, pagekit::NameOrInitialsCondition("商品名称", AnsiFromWide(text.GetData())),
+  FillProductList(manager, data, list,
+                  pagekit::NameOrInitialsCondition("商品名称", shell::AnsiFromWide(text.GetData())),
                   pagekit::kListCheckBoxes);
 }
 
@@ -130,4 +131,4 @@ bool DeleteDropListItem(KXPDatavane* data, SkinUI::CControlUI* owner, const Skin
          pagekit::StoreResult::kDone;
 }
 
-}  // namespace shell
+}  // namespace widgets

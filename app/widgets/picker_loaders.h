@@ -15,7 +15,7 @@
 #include "kxp_data.h"
 #include "picker_context.h"
 
-namespace shell {
+namespace widgets {
 
 // Reads the units of measure again into the context's catalog cache, then shows
 // them in the bar list, each once, with its delete button.
@@ -53,4 +53,4 @@ void WriteDropChoice(SkinUI::CControlUI* owner, const SkinUI::CUIString& text);
 // there is no database).
 bool DeleteUnitByName(KXPDatavane* data, const SkinUI::CUIString& name);
 
-}  // namespace shell
+}  // namespace widgets

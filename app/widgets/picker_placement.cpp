@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace shell {
+namespace widgets {
 namespace {
 
 // Along one axis: the start of a span of `length` (cut to the room there is) kept
@@ -70,4 +70,4 @@ bool IsSecondClickOfChoice(UINT message, POINT screen, DWORD time) {
   return g_click.droppingUp;
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -14,7 +14,7 @@
 
 #include <windows.h>
 
-namespace shell {
+namespace widgets {
 
 // `wanted` moved into `work` (no wider or taller than it): a rectangle that runs
 // past one edge is moved back inside; one larger than the work area is cut to it.
@@ -30,4 +30,4 @@ void NoteChoosingClick(POINT screen, DWORD time);
 // them. Each noted click drops one second click at most.
 bool IsSecondClickOfChoice(UINT message, POINT screen, DWORD time);
 
-}  // namespace shell
+}  // namespace widgets

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace shell {
+namespace widgets {
 namespace {
 
 std::string Text(const RECT& r) {
@@ -67,4 +67,4 @@ TEST(PickerPlacement, OnlyTheSecondClickOfADoubleClickIsDropped) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace widgets

@@ -7,7 +7,7 @@
 #include "controls/bar_list.h"
 #include "picker_placement.h"
 
-namespace shell {
+namespace widgets {
 
 PickerPopup::PickerPopup(const PickerContext& context, SkinUI::CControlUI* owner, int left, int top, int right,
                          int bottom)
@@ -76,4 +76,4 @@ SkinUI::CUIString PickerPopup::EntryText(SkinUI::CBarListUI* list, SkinUI::CCont
   return node != nullptr ? node->text : SkinUI::CUIString();
 }
 
-}  // namespace shell
+}  // namespace widgets

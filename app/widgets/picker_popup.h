@@ -13,7 +13,7 @@
 #include "core/window_impl_base.h"
 #include "picker_context.h"
 
-namespace shell {
+namespace widgets {
 
 // The height of the pickers' layouts (197 by 160); an opener that has no height of
 // its own to give opens a picker this tall.
@@ -62,4 +62,4 @@ class PickerPopup : public SkinUI::WindowImplBase {
   bool m_opening = false;
 };
 
-}  // namespace shell
+}  // namespace widgets

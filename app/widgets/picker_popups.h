@@ -15,7 +15,7 @@
 #include "picker_callbacks.h"
 #include "picker_popup.h"
 
-namespace shell {
+namespace widgets {
 
 // The choices of a table's column (or of rows given by the caller); a click on a
 // row reports the text of its cell named after the first record's field.
@@ -118,4 +118,4 @@ class CDlgProductUnitList : public CatalogPicker {
                       int left, int top, int right, int bottom);
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -4,11 +4,11 @@
 
 #include "controls/menu_window.h"
 
-namespace shell {
+namespace widgets {
 
 bool OpenPopupMenu(HWND owner, const wchar_t* layoutFile, POINT screenPoint, int align) {
   auto* menu = new SkinUI::CMenuWnd(owner);
   return menu->Init(nullptr, layoutFile, static_cast<DWORD>(align), screenPoint);
 }
 
-}  // namespace shell
+}  // namespace widgets

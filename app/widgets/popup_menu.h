@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace shell {
+namespace widgets {
 
 // Alignment flags of the menus the program opens at the cursor, and of a menu
 // hanging below a button's left edge.
@@ -15,4 +15,4 @@ constexpr int kMenuAlignBelow = 6;
 // False when the menu could not be shown.
 bool OpenPopupMenu(HWND owner, const wchar_t* layoutFile, POINT screenPoint, int align = kMenuAlignAtCursor);
 
-}  // namespace shell
+}  // namespace widgets

@@ -9,7 +9,7 @@
 #include "picker_loaders.h"
 #include "picker_popups.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 const wchar_t kNameCell[] = L"item_商品名称";
@@ -92,4 +92,4 @@ void CDlgProductList::ReportTickedRows() {
   if (m_callback != nullptr) m_callback->OnProductRowSelect(names, m_owner, m_extra);
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -6,7 +6,7 @@
 #include "core/control_ui.h"
 #include "picker_popups.h"
 
-namespace shell {
+namespace widgets {
 
 namespace {
 
@@ -58,4 +58,4 @@ void CDlgProductType::OnOk() {
   Close(kDialogOk);
 }
 
-}  // namespace shell
+}  // namespace widgets

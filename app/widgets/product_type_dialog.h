@@ -8,7 +8,7 @@
 #include "picker_context.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 struct ProductTypeResult {
   SkinUI::CUIString parent;  // also what the parent button shows at the start
@@ -37,4 +37,4 @@ class CDlgProductType : public SkinDialog, public CDlgProductTypeListCallBack {
   ProductTypeResult* m_result;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -1,7 +1,7 @@
 // The set-password dialog's checks.
 #include "set_password_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 CDlgSetPwd::CDlgSetPwd(const wchar_t* title, const wchar_t* account, SetPwdResult* result)
     : SkinDialog(L"PwdDlg.xml", title, EnterKey::kPassedOn), m_account(account), m_result(result) {
@@ -32,4 +32,4 @@ void CDlgSetPwd::OnOk() {
   Close(kDialogOk);
 }
 
-}  // namespace shell
+}  // namespace widgets

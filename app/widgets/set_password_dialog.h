@@ -7,7 +7,7 @@
 #include "core/ui_string.h"
 #include "skin_dialog.h"
 
-namespace shell {
+namespace widgets {
 
 struct SetPwdResult {
   SkinUI::CUIString password;
@@ -32,4 +32,4 @@ class CDlgSetPwd : public SkinDialog {
   SetPwdResult* m_result;
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -9,7 +9,7 @@
 #include "frameless_window.h"
 #include "message_dialog.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 DialogWatcher g_dialogWatcher = nullptr;
@@ -116,4 +116,4 @@ UINT RunSkinDialog(SkinDialog* dialog, HWND parent) {
   return dialog->ShowModal();
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -12,7 +12,7 @@
 #include "core/ui_string.h"
 #include "core/window_wnd.h"
 
-namespace shell {
+namespace widgets {
 
 // The style every dialog of the program is created with.
 constexpr DWORD kDialogStyle = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_CAPTION | WS_SYSMENU;
@@ -85,4 +85,4 @@ UINT RunSkinDialog(SkinDialog* dialog, HWND parent);
 using DialogWatcher = void (*)(SkinDialog* dialog);
 DialogWatcher SetDialogWatcher(DialogWatcher watcher);
 
-}  // namespace shell
+}  // namespace widgets

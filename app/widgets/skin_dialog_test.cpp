@@ -25,11 +25,11 @@ using shelltest::DialogScript;
 namespace step = shelltest::step;
 
 // The results of the dialogs made here, the callers' as the dialogs take them.
-shell::FeedbackResult feedbackResult;
-shell::ImportResult importResult;
+widgets::FeedbackResult feedbackResult;
+widgets::ImportResult importResult;
 
 // A dialog whose layout the skin does not have.
-class LostDialog : public shell::SkinDialog {
+class LostDialog : public widgets::SkinDialog {
  public:
   LostDialog() : SkinDialog(L"NoSuchDialog.xml", L"丢失的窗口", EnterKey::kPassedOn) {}
   const wchar_t* GetWindowClassName() const override { return L"LostDialogUI"; }
@@ -37,7 +37,7 @@ class LostDialog : public shell::SkinDialog {
 
 TEST(SkinDialogBase, MissingLayoutGivesTheErrorBoxAndNoWindow) {
   shelltest::DialogAnswering answering(1);
-  EXPECT_EQ(0u, shell::RunSkinDialog(new LostDialog, nullptr));
+  EXPECT_EQ(0u, widgets::RunSkinDialog(new LostDialog, nullptr));
   ASSERT_EQ(1u, shelltest::DialogAnswer::Asked().size());
   EXPECT_EQ(L"错误|界面文件“NoSuchDialog.xml”缺失，窗口“丢失的窗口”无法打开。请重装程序或联系客服！",
             shelltest::DialogAnswer::Asked()[0]);
@@ -48,8 +48,8 @@ TEST(SkinDialogBase, MissingLayoutGivesTheErrorBoxAndNoWindow) {
 TEST(SkinDialogBase, EnterReachesTheMultiLineField) {
   std::wstring body;
   DialogScript script({
-      step::Do([](shell::SkinDialog& d) { d.FindControl(L"feedback_body")->SetFocus(); }),
-      step::Do([](shell::SkinDialog& d) {
+      step::Do([](widgets::SkinDialog& d) { d.FindControl(L"feedback_body")->SetFocus(); }),
+      step::Do([](widgets::SkinDialog& d) {
         const HWND w = d.GetHWND();
         for (wchar_t ch : std::wstring(L"ab")) ::PostMessageW(w, WM_CHAR, ch, 0);
         ::PostMessageW(w, WM_KEYDOWN, VK_RETURN, 0);
@@ -62,7 +62,7 @@ TEST(SkinDialogBase, EnterReachesTheMultiLineField) {
       step::Shot("DlgFeedBack"),
       step::Press(L"msgdlg_ok"),
   });
-  EXPECT_EQ(1u, script.Run(new shell::CDlgFeedBack(L"意见反馈", &feedbackResult)));
+  EXPECT_EQ(1u, script.Run(new widgets::CDlgFeedBack(L"意见反馈", &feedbackResult)));
   // The rich edit keeps a line break as a carriage return.
   EXPECT_EQ(L"ab\rc", body);
 }
@@ -92,21 +92,21 @@ TEST(FileDialogs, OwnedByTheDialogThatOpensThem) {
   WriteFile(workbook, "xls");
   struct Case {
     const char* label;
-    shell::SkinDialog* (*make)();
+    widgets::SkinDialog* (*make)();
     std::wstring chosen;  // empty: the file dialog is cancelled
     std::wstring shown;   // "edit_path" afterwards
     const SkinUI::CUIString* result;
   } cases[] = {
       {"feedback attachment",
-       []() -> shell::SkinDialog* { return new shell::CDlgFeedBack(L"意见反馈", &feedbackResult); }, attachment,
+       []() -> widgets::SkinDialog* { return new widgets::CDlgFeedBack(L"意见反馈", &feedbackResult); }, attachment,
        attachment, &feedbackResult.attachment},
       {"feedback, file dialog cancelled",
-       []() -> shell::SkinDialog* { return new shell::CDlgFeedBack(L"意见反馈", &feedbackResult); }, L"", L"",
+       []() -> widgets::SkinDialog* { return new widgets::CDlgFeedBack(L"意见反馈", &feedbackResult); }, L"", L"",
        &feedbackResult.attachment},
-      {"import file", []() -> shell::SkinDialog* { return new shell::CDlgImport(L"商品资料", &importResult); },
+      {"import file", []() -> widgets::SkinDialog* { return new widgets::CDlgImport(L"商品资料", &importResult); },
        workbook, workbook, &importResult.path},
       {"import, file dialog cancelled",
-       []() -> shell::SkinDialog* { return new shell::CDlgImport(L"商品资料", &importResult); }, L"", L"",
+       []() -> widgets::SkinDialog* { return new widgets::CDlgImport(L"商品资料", &importResult); }, L"", L"",
        &importResult.path},
   };
   for (const Case& c : cases) {
@@ -115,7 +115,7 @@ TEST(FileDialogs, OwnedByTheDialogThatOpensThem) {
     HWND dialogWindow = nullptr;
     std::wstring shown = L"<not read>";
     DialogScript script({
-        step::Do([&](shell::SkinDialog& d) {
+        step::Do([&](widgets::SkinDialog& d) {
           dialogWindow = d.GetHWND();
           // Feedback is sent only with a subject and a text.
           d.SetControlText(L"feedback_title", L"附件");
@@ -168,7 +168,7 @@ TEST(FileDialogs, ImportTemplateIsSavedOrTheErrorBoxShows) {
     // The dialog stays open either way.
     steps.push_back(step::Key(VK_ESCAPE));
     DialogScript script(steps);
-    EXPECT_EQ(2u, script.Run(new shell::CDlgImport(L"进货单", &importResult)));
+    EXPECT_EQ(2u, script.Run(new widgets::CDlgImport(L"进货单", &importResult)));
     EXPECT_EQ(c.prompt, prompted);
     if (c.expectedTarget != nullptr) {
       EXPECT_EQ(c.expectedTarget, ReadFile(target));
@@ -190,7 +190,7 @@ TEST(FileDialogs, ImportTemplateIsSavedOrTheErrorBoxShows) {
 }
 
 TEST(FileDialogs, RecordKeepsItsBuffersBounded) {
-  shell::FileDialog file(nullptr);
+  widgets::FileDialog file(nullptr);
   const OPENFILENAMEW* record = file.Record();
   EXPECT_EQ(sizeof(OPENFILENAMEW), record->lStructSize);
   EXPECT_EQ(260u, record->nMaxFile);

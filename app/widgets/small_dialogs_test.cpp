@@ -41,7 +41,7 @@ using Results = std::vector<std::pair<const SkinUI::CUIString*, std::wstring>>;
 
 struct Case {
   const char* label;
-  std::function<shell::SkinDialog*()> make;
+  std::function<widgets::SkinDialog*()> make;
   std::vector<std::pair<const wchar_t*, std::wstring>> fields;
   Way way;
   UINT result;
@@ -62,28 +62,28 @@ void PrepareRecoveryAccounts() {
 }
 
 // The recovery dialog's result, the caller's as the password flow keeps it.
-shell::GetPwdResult getPwdResult;
+widgets::GetPwdResult getPwdResult;
 
-shell::SkinDialog* GetPwdFor(const wchar_t* account, const wchar_t* question) {
+widgets::SkinDialog* GetPwdFor(const wchar_t* account, const wchar_t* question) {
   getPwdResult.question = question;
-  return new shell::CDlgGetPwd(L"找回密码", account, &getPwdResult);
+  return new widgets::CDlgGetPwd(L"找回密码", account, &getPwdResult);
 }
 
 TEST(SmallDialogs, ChecksTipsResultsAndWaysOut) {
   PrepareRecoveryAccounts();
-  shell::FeedbackResult feedbackResult;
-  shell::ImportResult importResult;
-  shell::SetPwdResult setPwdResult;
-  auto feedback = [&] { return new shell::CDlgFeedBack(L"意见反馈", &feedbackResult); };
-  auto setPwd = [&] { return new shell::CDlgSetPwd(L"设置密码", L"营业员", &setPwdResult); };
-  auto checkPwd = [] { return new shell::CDlgCheckPwd(L"重设密码", L"密保乙"); };
-  auto import = [&] { return new shell::CDlgImport(L"商品资料", &importResult); };
-  shell::ProductTypeResult productTypeResult;
+  widgets::FeedbackResult feedbackResult;
+  widgets::ImportResult importResult;
+  widgets::SetPwdResult setPwdResult;
+  auto feedback = [&] { return new widgets::CDlgFeedBack(L"意见反馈", &feedbackResult); };
+  auto setPwd = [&] { return new widgets::CDlgSetPwd(L"设置密码", L"营业员", &setPwdResult); };
+  auto checkPwd = [] { return new widgets::CDlgCheckPwd(L"重设密码", L"密保乙"); };
+  auto import = [&] { return new widgets::CDlgImport(L"商品资料", &importResult); };
+  widgets::ProductTypeResult productTypeResult;
   auto productType = [&] {
-    return new shell::CDlgProductType(shell::PickerContext{}, L"饮料", L"新增类别", L"果汁", &productTypeResult);
+    return new widgets::CDlgProductType(widgets::PickerContext{}, L"饮料", L"新增类别", L"果汁", &productTypeResult);
   };
   auto emptyProductType = [&] {
-    return new shell::CDlgProductType(shell::PickerContext{}, L"", L"新增类别", L"", &productTypeResult);
+    return new widgets::CDlgProductType(widgets::PickerContext{}, L"", L"新增类别", L"", &productTypeResult);
   };
   const Case cases[] = {
       {"feedback sent",
@@ -311,7 +311,7 @@ TEST(SmallDialogs, ChecksTipsResultsAndWaysOut) {
       steps.push_back(step::Key(VK_ESCAPE));
     }
     DialogScript script(steps);
-    shell::SkinDialog* dialog = c.make();
+    widgets::SkinDialog* dialog = c.make();
     const bool isGetPwd = dialog->GetSkinFile() == L"GetPwdDlg.xml";
     const std::wstring shownQuestion = isGetPwd ? getPwdResult.question.GetData() : L"";
     EXPECT_EQ(c.result, script.Run(dialog));
@@ -330,14 +330,14 @@ TEST(SmallDialogs, ChecksTipsResultsAndWaysOut) {
 TEST(SmallDialogs, RecoveryReadsTheAccountsQuestionAndAnswer) {
   PrepareRecoveryAccounts();
   std::string question, answer;
-  ASSERT_TRUE(shell::ReadAccountRecovery("密保甲", &question, &answer));
+  ASSERT_TRUE(widgets::ReadAccountRecovery("密保甲", &question, &answer));
   EXPECT_EQ("母亲的姓", question);
   EXPECT_EQ("王", answer);
-  ASSERT_TRUE(shell::ReadAccountRecovery("密保乙", &question, &answer));
+  ASSERT_TRUE(widgets::ReadAccountRecovery("密保乙", &question, &answer));
   EXPECT_EQ("", answer);
-  EXPECT_FALSE(shell::ReadAccountRecovery("没有这个人", &question, &answer));
+  EXPECT_FALSE(widgets::ReadAccountRecovery("没有这个人", &question, &answer));
   // A name with a quote is a name, not SQL.
-  EXPECT_FALSE(shell::ReadAccountRecovery("x' or '1'='1", &question, &answer));
+  EXPECT_FALSE(widgets::ReadAccountRecovery("x' or '1'='1", &question, &answer));
 }
 
 }  // namespace

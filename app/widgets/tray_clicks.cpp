@@ -3,7 +3,7 @@
 
 #include "popup_menu.h"
 
-namespace shell {
+namespace widgets {
 
 void TrayClicks::OnIconMessage(HWND window, LPARAM mouseMessage) {
   switch (mouseMessage) {
@@ -37,4 +37,4 @@ bool TrayClicks::OnTimer(HWND window, UINT_PTR id) {
   return true;
 }
 
-}  // namespace shell
+}  // namespace widgets

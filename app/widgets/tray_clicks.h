@@ -11,7 +11,7 @@
 
 #include "tray_icon.h"
 
-namespace shell {
+namespace widgets {
 
 class TrayClicks {
  public:
@@ -37,4 +37,4 @@ class TrayClicks {
   bool doubleClicked_ = false;
 };
 
-}  // namespace shell
+}  // namespace widgets

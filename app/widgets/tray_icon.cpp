@@ -4,7 +4,7 @@
 #include <cstring>
 #include <cwchar>
 
-namespace shell {
+namespace widgets {
 
 static_assert(sizeof(NOTIFYICONDATAW) >= kTrayIconDataSize, "icon data smaller than the size announced");
 
@@ -131,4 +131,4 @@ DWORD WINAPI TrayIcon::HoverThreadProc(void* param) {
   return 0;
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-namespace shell {
+namespace widgets {
 
 constexpr UINT kTrayCallbackMessage = 0x2342;
 constexpr UINT kTrayIconId = 101;
@@ -58,4 +58,4 @@ class TrayIcon {
   bool TryAdd();
 };
 
-}  // namespace shell
+}  // namespace widgets

@@ -13,10 +13,10 @@
 namespace {
 
 std::vector<LPARAM> g_codes;
-shell::TrayClicks* g_clicks = nullptr;
+widgets::TrayClicks* g_clicks = nullptr;
 
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == shell::kTrayCallbackMessage && wParam == shell::kTrayIconId) g_codes.push_back(lParam);
+  if (msg == widgets::kTrayCallbackMessage && wParam == widgets::kTrayIconId) g_codes.push_back(lParam);
   if (msg == WM_TIMER && g_clicks != nullptr && g_clicks->OnTimer(hwnd, wParam)) return 0;
   return ::DefWindowProcW(hwnd, msg, wParam, lParam);
 }
@@ -43,8 +43,8 @@ TEST(TrayIcon, HoverOnceWhileRestingAndLeaveWhenTheCursorMoves) {
   g_codes.clear();
   ::SetCursorPos(300, 300);
   {
-    shell::TrayIcon tray;
-    EXPECT_EQ(936u, shell::kTrayIconDataSize);
+    widgets::TrayIcon tray;
+    EXPECT_EQ(936u, widgets::kTrayIconDataSize);
     tray.AddIcon(owner, ::LoadIconW(nullptr, MAKEINTRESOURCEW(32512)), L"TarvelStock");
     tray.OnMouseMove();
     tray.OnMouseMove();
@@ -70,10 +70,10 @@ TEST(TrayIcon, HoverOnceWhileRestingAndLeaveWhenTheCursorMoves) {
 TEST(TrayClicks, AClickWaitsOutADoubleClick) {
   HWND owner = MakeOwner();
   ASSERT_NE(nullptr, owner);
-  shell::TrayIcon tray;
+  widgets::TrayIcon tray;
   int up = 0;
   int front = 0;
-  shell::TrayClicks clicks(tray, {77, L"menu_app_tray.xml", [&] { ++up; }, [&] { ++front; }});
+  widgets::TrayClicks clicks(tray, {77, L"menu_app_tray.xml", [&] { ++up; }, [&] { ++front; }});
   g_clicks = &clicks;
   const DWORD wait = ::GetDoubleClickTime() + 300;
 
@@ -99,7 +99,7 @@ TEST(TrayClicks, AClickWaitsOutADoubleClick) {
 
 TEST(TrayIcon, DestroyingEndsTheThreadQuickly) {
   const DWORD start = ::GetTickCount();
-  { shell::TrayIcon tray; }
+  { widgets::TrayIcon tray; }
   EXPECT_LT(::GetTickCount() - start, 4000u);
 }
 

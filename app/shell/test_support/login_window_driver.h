@@ -17,7 +17,7 @@ class LoginWindow {
   // A login fills `session` (when given) with who logged in.
   explicit LoginWindow(pagekit::Session* session = nullptr) {
     window_ = new shell::CLoginWnd(session);
-    hwnd_ = window_->Create(nullptr, L"", shell::kDialogStyle, 0, 0, 0, 0, 0);
+    hwnd_ = window_->Create(nullptr, L"", widgets::kDialogStyle, 0, 0, 0, 0, 0);
     window_->CenterDesktopWindow();
     ::ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
     Pump(100);

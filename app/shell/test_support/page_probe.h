@@ -40,7 +40,8 @@ inline std::vector<std::wstring> TileNames(SkinUI::CControlUI* grid) {
 inline std::wstring TabStrip(shell::MainFrame& frame) {
   std::wstring strip;
   for (const SkinUI::CUIString& page : frame.Tabs().OpenTabs()) {
-    SkinUI::COptionUI* tab = shell::FindOption(*frame.GetPaintManager(), (SkinUI::CUIString(L"tab_") + page).GetData());
+    SkinUI::COptionUI* tab =
+        widgets::FindOption(*frame.GetPaintManager(), (SkinUI::CUIString(L"tab_") + page).GetData());
     if (!strip.empty()) strip += L",";
     strip += tab != nullptr && tab->IsSelected() ? L"[" + std::wstring(page.GetData()) + L"]" : page.GetData();
   }
@@ -50,7 +51,7 @@ inline std::wstring TabStrip(shell::MainFrame& frame) {
 // The visible children of a container, joined by "+".
 inline std::wstring VisibleChildren(SkinUI::CPaintManagerUI& pm, const wchar_t* container) {
   std::wstring shown;
-  auto* parent = shell::FindContainer(pm, container);
+  auto* parent = widgets::FindContainer(pm, container);
   for (int i = 0; parent != nullptr && i < parent->GetCount(); ++i) {
     if (!parent->GetItemAt(i)->IsVisible()) continue;
     if (!shown.empty()) shown += L"+";

@@ -23,7 +23,7 @@ struct DialogAnswer {
     static std::vector<std::wstring> asked;
     return asked;
   }
-  static void Watch(shell::CMsgDlg* dialog) {
+  static void Watch(widgets::CMsgDlg* dialog) {
     Asked().push_back(std::wstring(dialog->GetTitle().GetData()) + L"|" + dialog->GetText().GetData());
     dialog->Close(Result());
   }
@@ -32,14 +32,14 @@ struct DialogAnswer {
 // While it lives, message dialogs are answered by DialogAnswer.
 class DialogAnswering {
  public:
-  explicit DialogAnswering(UINT result) : previous_(shell::SetMsgDlgWatcher(&DialogAnswer::Watch)) {
+  explicit DialogAnswering(UINT result) : previous_(widgets::SetMsgDlgWatcher(&DialogAnswer::Watch)) {
     DialogAnswer::Result() = result;
     DialogAnswer::Asked().clear();
   }
-  ~DialogAnswering() { shell::SetMsgDlgWatcher(previous_); }
+  ~DialogAnswering() { widgets::SetMsgDlgWatcher(previous_); }
 
  private:
-  shell::MsgDlgWatcher previous_;
+  widgets::MsgDlgWatcher previous_;
 };
 
 // While it lives, system message boxes answer OK and are remembered as

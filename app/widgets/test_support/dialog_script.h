@@ -44,14 +44,14 @@ inline std::vector<HWND> SystemDialogsOwnedBy(HWND owner) {
 class DialogScript {
  public:
   // A step answers true when it is done; false asks again on the next tick.
-  using Step = std::function<bool(shell::SkinDialog& dialog)>;
+  using Step = std::function<bool(widgets::SkinDialog& dialog)>;
 
   explicit DialogScript(std::vector<Step> steps, DWORD giveUpMs = 8000)
       : steps_(std::move(steps)), giveUpMs_(giveUpMs) {}
 
   // Creates the dialog over `parent` and runs it with the script; its result.
-  UINT Run(shell::SkinDialog* dialog, HWND parent = nullptr) {
-    if (!shell::CreateSkinDialog(dialog, parent)) {
+  UINT Run(widgets::SkinDialog* dialog, HWND parent = nullptr) {
+    if (!widgets::CreateSkinDialog(dialog, parent)) {
       ADD_FAILURE() << "the dialog was not made";
       return 0;
     }
@@ -59,7 +59,7 @@ class DialogScript {
   }
 
   // Runs a dialog already made (and prepared by its caller) with the script.
-  UINT RunCreated(shell::SkinDialog* dialog) {
+  UINT RunCreated(widgets::SkinDialog* dialog) {
     dialog_ = dialog;
     hwnd_ = dialog->GetHWND();
     next_ = 0;
@@ -109,7 +109,7 @@ class DialogScript {
 
   std::vector<Step> steps_;
   DWORD giveUpMs_;
-  shell::SkinDialog* dialog_ = nullptr;
+  widgets::SkinDialog* dialog_ = nullptr;
   HWND hwnd_ = nullptr;
   size_t next_ = 0;
   DWORD start_ = 0;
@@ -131,7 +131,7 @@ namespace step {
 
 // Puts text into a field, as the dialog will read it.
 inline DialogScript::Step Fill(const wchar_t* name, std::wstring text) {
-  return [name, text](shell::SkinDialog& d) {
+  return [name, text](widgets::SkinDialog& d) {
     SkinUI::CControlUI* control = d.FindControl(name);
     EXPECT_NE(nullptr, control) << "no field " << std::string(name, name + wcslen(name));
     if (control != nullptr) control->SetText(text.c_str());
@@ -141,14 +141,14 @@ inline DialogScript::Step Fill(const wchar_t* name, std::wstring text) {
 
 // A real mouse click in the middle of the control.
 inline DialogScript::Step Press(const wchar_t* name) {
-  return [name](shell::SkinDialog& d) {
+  return [name](widgets::SkinDialog& d) {
     Click(d.GetHWND(), d.FindControl(name));
     return true;
   };
 }
 
 inline DialogScript::Step Key(WPARAM key) {
-  return [key](shell::SkinDialog& d) {
+  return [key](widgets::SkinDialog& d) {
     ::PostMessageW(d.GetHWND(), WM_KEYDOWN, key, 0);
     return true;
   };
@@ -156,7 +156,7 @@ inline DialogScript::Step Key(WPARAM key) {
 
 // Copies a control's text into `out`.
 inline DialogScript::Step Read(const wchar_t* name, std::wstring* out) {
-  return [name, out](shell::SkinDialog& d) {
+  return [name, out](widgets::SkinDialog& d) {
     SkinUI::CControlUI* control = d.FindControl(name);
     *out = control != nullptr ? control->GetText().GetData() : L"<missing>";
     return true;
@@ -164,8 +164,8 @@ inline DialogScript::Step Read(const wchar_t* name, std::wstring* out) {
 }
 
 // Any check of the dialog's state while it is up.
-inline DialogScript::Step Do(std::function<void(shell::SkinDialog&)> action) {
-  return [action](shell::SkinDialog& d) {
+inline DialogScript::Step Do(std::function<void(widgets::SkinDialog&)> action) {
+  return [action](widgets::SkinDialog& d) {
     action(d);
     return true;
   };
@@ -174,7 +174,7 @@ inline DialogScript::Step Do(std::function<void(shell::SkinDialog&)> action) {
 // Waits for the system file dialog that the dialog opened, remembers its owner,
 // types `path` into its name field and confirms it (or cancels with an empty path).
 inline DialogScript::Step AnswerFileDialog(std::wstring path, HWND* owner = nullptr) {
-  return [path, owner](shell::SkinDialog& d) {
+  return [path, owner](widgets::SkinDialog& d) {
     const std::vector<HWND> found = SystemDialogsOwnedBy(d.GetHWND());
     if (found.empty()) return false;
     const HWND file = found.front();
@@ -193,7 +193,7 @@ inline DialogScript::Step AnswerFileDialog(std::wstring path, HWND* owner = null
 // Waits for the system's prompt over the file dialog (the overwrite question) and
 // answers it.
 inline DialogScript::Step AnswerFilePrompt(WPARAM answer, bool* seen = nullptr) {
-  return [answer, seen](shell::SkinDialog& d) {
+  return [answer, seen](widgets::SkinDialog& d) {
     for (HWND file : SystemDialogsOwnedBy(d.GetHWND())) {
       const std::vector<HWND> prompts = SystemDialogsOwnedBy(file);
       if (prompts.empty()) continue;
@@ -207,7 +207,7 @@ inline DialogScript::Step AnswerFilePrompt(WPARAM answer, bool* seen = nullptr) 
 
 // Waits for a visible window of that class (a picker) and hands it to `found`.
 inline DialogScript::Step WaitForWindow(const wchar_t* className, std::function<void(HWND)> found) {
-  return [className, found](shell::SkinDialog&) {
+  return [className, found](widgets::SkinDialog&) {
     const HWND window = VisibleWindowOfClass(className);
     if (window == nullptr) return false;
     found(window);
@@ -217,7 +217,7 @@ inline DialogScript::Step WaitForWindow(const wchar_t* className, std::function<
 
 // Saves what the dialog shows (only when TARVEL_SHOT_DIR names a folder).
 inline DialogScript::Step Shot(const char* name) {
-  return [name](shell::SkinDialog& d) {
+  return [name](widgets::SkinDialog& d) {
     SaveWindowShot(d.GetHWND(), name);
     return true;
   };
@@ -225,7 +225,7 @@ inline DialogScript::Step Shot(const char* name) {
 
 // Waits until no system dialog of the dialog is left.
 inline DialogScript::Step SystemDialogsGone() {
-  return [](shell::SkinDialog& d) { return SystemDialogsOwnedBy(d.GetHWND()).empty(); };
+  return [](widgets::SkinDialog& d) { return SystemDialogsOwnedBy(d.GetHWND()).empty(); };
 }
 
 }  // namespace step

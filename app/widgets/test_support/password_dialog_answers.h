@@ -29,13 +29,13 @@ struct PasswordDialogAnswer {
 class PasswordDialogAnswers {
  public:
   explicit PasswordDialogAnswers(std::vector<PasswordDialogAnswer> answers)
-      : previous_(shell::SetDialogWatcher(&Watch)) {
+      : previous_(widgets::SetDialogWatcher(&Watch)) {
     Answers().assign(answers.begin(), answers.end());
     Seen().clear();
     Shown().clear();
   }
   ~PasswordDialogAnswers() {
-    shell::SetDialogWatcher(previous_);
+    widgets::SetDialogWatcher(previous_);
     EXPECT_TRUE(Answers().empty()) << Answers().size() << " scripted dialogs never came";
   }
   // "class|title|tip" per dialog, in order.
@@ -59,12 +59,12 @@ class PasswordDialogAnswers {
     return shown;
   }
 
-  static void Watch(shell::SkinDialog* dialog) {
+  static void Watch(widgets::SkinDialog* dialog) {
     const size_t index = Seen().size();
-    if (auto* box = dynamic_cast<shell::CMsgDlg*>(dialog)) {
+    if (auto* box = dynamic_cast<widgets::CMsgDlg*>(dialog)) {
       Seen().push_back(std::wstring(box->GetWindowClassName()) + L"|" + box->GetTitle().GetData() + L"|" +
                        box->GetText().GetData());
-      box->Close(shell::kDialogOk);
+      box->Close(widgets::kDialogOk);
       return;
     }
     for (const wchar_t* field : {L"name", L"question", L"answer", L"pwd", L"email"})
@@ -72,7 +72,7 @@ class PasswordDialogAnswers {
     std::wstring record = std::wstring(dialog->GetWindowClassName()) + L"|" + dialog->GetTitle().GetData() + L"|";
     if (Answers().empty()) {
       Seen().push_back(record + L"<unexpected>");
-      dialog->Close(shell::kDialogCancel);
+      dialog->Close(widgets::kDialogCancel);
       return;
     }
     const PasswordDialogAnswer answer = Answers().front();
@@ -80,7 +80,7 @@ class PasswordDialogAnswers {
     for (const auto& field : answer.fields) dialog->SetControlText(field.first, field.second.c_str());
     if (!answer.ok) {
       Seen().push_back(record);
-      dialog->Close(shell::kDialogCancel);
+      dialog->Close(widgets::kDialogCancel);
       return;
     }
     SkinUI::TNotifyUI click{};
@@ -90,10 +90,10 @@ class PasswordDialogAnswers {
     const std::wstring tip =
         std::wstring(dialog->GetControlText(L"tip").GetData()) + dialog->GetControlText(L"getpwd_tip").GetData();
     Seen().push_back(record + tip);
-    if (!tip.empty()) dialog->Close(shell::kDialogCancel);
+    if (!tip.empty()) dialog->Close(widgets::kDialogCancel);
   }
 
-  shell::DialogWatcher previous_;
+  widgets::DialogWatcher previous_;
 };
 
 }  // namespace shelltest
