@@ -1,5 +1,6 @@
 // The block-reading file layer: a pass-through SQLite VFS over the platform's
-// own, which keeps 256 KiB blocks of the main database file while it is locked.
+// own, which keeps 256 KiB blocks of the main database file while it is locked
+// and gathers a rollback journal's writes into few calls.
 #include "block_read_vfs.h"
 
 #include <sqlite3.h>
@@ -24,10 +25,14 @@ constexpr size_t kMostBlocks = 256;
 constexpr size_t kMostKeptBuffers = 256;
 constexpr char kVfsName[] = "datavane-blocks";
 constexpr int kPagesReadAsAsked = 8;
+// A journal's gathered writes reach the file at the latest at this size.
+constexpr size_t kMostGatheredBytes = 4 * 1024 * 1024;
 
 std::atomic<size_t> g_fileReads{0};
 std::atomic<size_t> g_pagesServed{0};
 std::atomic<size_t> g_passed{0};
+std::atomic<size_t> g_journalWritesAsked{0};
+std::atomic<size_t> g_journalWrites{0};
 std::atomic<bool> g_installed{false};
 sqlite3_vfs* g_real = nullptr;  // the platform's layer underneath
 sqlite3_vfs g_vfs;
@@ -114,6 +119,22 @@ class BlockCache {
   uint64_t clock_ = 0;
 };
 
+// The writes of a rollback journal not yet handed to the file: one run of
+// bytes that follow each other. SQLite writes a page's record in three calls
+// (its number, the page, a checksum), and under Wine each call is a round trip
+// of about 40 microseconds: a 50-line bill's save journals some 110 pages.
+//
+// A journal protects the database only once it is synced, and SQLite syncs it
+// before it writes a page of the database (and reads it only to roll back), so
+// the run is written at the journal's sync, read, size, truncation and close.
+// A write to the database also writes every run first, so that the order in
+// which the two files change stays SQLite's even with syncing turned off.
+struct JournalWrites {
+  std::mutex lock;  // the run's owner and a database writer on another thread
+  sqlite3_int64 start = 0;
+  std::vector<char> bytes;
+};
+
 struct BlockFile {
   sqlite3_file base;
   sqlite3_file* real;  // the platform's file, in the same allocation after this one
@@ -123,6 +144,7 @@ struct BlockFile {
   int readsUnderLock;  // pages read since the lock was taken
   bool shared;         // in WAL mode: others' checkpoints write the file under our lock
   BlockCache* blocks;  // made at the first block read
+  JournalWrites* gathered;  // a main journal's writes not yet in the file; null for other files
 };
 
 constexpr int kRealOffset = static_cast<int>((sizeof(BlockFile) + 7) & ~size_t{7});
@@ -142,8 +164,70 @@ int PassRead(BlockFile* file, void* buffer, int amount, sqlite3_int64 offset) {
   return file->real->pMethods->xRead(file->real, buffer, amount, offset);
 }
 
+// Open journals that may hold gathered writes, and how many hold some now.
+std::mutex g_journalsLock;
+std::vector<BlockFile*> g_journals;
+std::atomic<int> g_journalsHolding{0};
+
+// Hands the journal's gathered run to the file; the caller holds its lock.
+int WriteGathered(BlockFile* file) {
+  JournalWrites& run = *file->gathered;
+  if (run.bytes.empty()) return SQLITE_OK;
+  g_journalWrites.fetch_add(1, std::memory_order_relaxed);
+  const int rc =
+      file->real->pMethods->xWrite(file->real, run.bytes.data(), static_cast<int>(run.bytes.size()), run.start);
+  run.bytes.clear();
+  g_journalsHolding.fetch_sub(1, std::memory_order_relaxed);
+  return rc;
+}
+
+// Writes the file's gathered run before a call that must see the file whole.
+int WriteGatheredFirst(BlockFile* file) {
+  if (!file->gathered) return SQLITE_OK;
+  std::lock_guard<std::mutex> hold(file->gathered->lock);
+  return WriteGathered(file);
+}
+
+int GatherJournalWrite(BlockFile* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  g_journalWritesAsked.fetch_add(1, std::memory_order_relaxed);
+  JournalWrites& run = *file->gathered;
+  std::lock_guard<std::mutex> hold(run.lock);
+  const bool follows = !run.bytes.empty() && offset == run.start + static_cast<sqlite3_int64>(run.bytes.size());
+  if (!follows) {
+    // A write elsewhere (the header at the start) comes after what was asked before it.
+    const int rc = WriteGathered(file);
+    if (rc != SQLITE_OK) return rc;
+    run.start = offset;
+  }
+  const bool wasEmpty = run.bytes.empty();
+  try {
+    const char* bytes = static_cast<const char*>(buffer);
+    run.bytes.insert(run.bytes.end(), bytes, bytes + amount);
+  } catch (const std::bad_alloc&) {
+    return SQLITE_IOERR_NOMEM;  // what was gathered before stays for the next write of the run
+  }
+  if (wasEmpty && !run.bytes.empty()) g_journalsHolding.fetch_add(1, std::memory_order_relaxed);
+  return run.bytes.size() >= kMostGatheredBytes ? WriteGathered(file) : SQLITE_OK;
+}
+
+// Before the database changes: every journal's gathered writes reach the file.
+int WriteEveryGatheredJournal() {
+  if (g_journalsHolding.load(std::memory_order_relaxed) == 0) return SQLITE_OK;
+  std::lock_guard<std::mutex> hold(g_journalsLock);
+  int result = SQLITE_OK;
+  for (BlockFile* journal : g_journals) {
+    const int rc = WriteGatheredFirst(journal);
+    if (rc != SQLITE_OK) result = rc;
+  }
+  return result;
+}
+
 int Read(sqlite3_file* handle, void* buffer, int amount, sqlite3_int64 offset) {
   BlockFile* file = Of(handle);
+  if (file->gathered) {
+    const int rc = WriteGatheredFirst(file);
+    if (rc != SQLITE_OK) return rc;
+  }
   const sqlite3_int64 index = offset / kBlockBytes;
   const sqlite3_int64 start = index * kBlockBytes;
   if (!file->mainDb || file->shared || file->lock == SQLITE_LOCK_NONE || amount <= 0 ||
@@ -186,12 +270,19 @@ int Read(sqlite3_file* handle, void* buffer, int amount, sqlite3_int64 offset) {
 
 int Write(sqlite3_file* handle, const void* buffer, int amount, sqlite3_int64 offset) {
   BlockFile* file = Of(handle);
+  if (file->gathered) return GatherJournalWrite(file, buffer, amount, offset);
+  if (file->mainDb) {
+    const int rc = WriteEveryGatheredJournal();
+    if (rc != SQLITE_OK) return rc;
+  }
   if (file->blocks) file->blocks->dropRange(offset, amount);
   file->size = -1;
   return file->real->pMethods->xWrite(file->real, buffer, amount, offset);
 }
 
 int Truncate(sqlite3_file* handle, sqlite3_int64 size) {
+  const int rc = WriteGatheredFirst(Of(handle));
+  if (rc != SQLITE_OK) return rc;
   Forget(Of(handle));
   return Real(handle)->pMethods->xTruncate(Real(handle), size);
 }
@@ -200,7 +291,22 @@ int Close(sqlite3_file* handle) {
   BlockFile* file = Of(handle);
   delete file->blocks;
   file->blocks = nullptr;
-  return file->real->pMethods->xClose(file->real);
+  int rc = SQLITE_OK;
+  if (file->gathered) {
+    {
+      std::lock_guard<std::mutex> hold(g_journalsLock);
+      for (auto it = g_journals.begin(); it != g_journals.end(); ++it) {
+        if (*it != file) continue;
+        g_journals.erase(it);
+        break;
+      }
+    }
+    rc = WriteGatheredFirst(file);
+    delete file->gathered;
+    file->gathered = nullptr;
+  }
+  const int closed = file->real->pMethods->xClose(file->real);
+  return rc != SQLITE_OK ? rc : closed;
 }
 
 int Lock(sqlite3_file* handle, int level) {
@@ -222,10 +328,20 @@ int Unlock(sqlite3_file* handle, int level) {
   return rc;
 }
 
-int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
-int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
+int Sync(sqlite3_file* f, int flags) {
+  const int rc = WriteGatheredFirst(Of(f));
+  return rc != SQLITE_OK ? rc : Real(f)->pMethods->xSync(Real(f), flags);
+}
+int FileSize(sqlite3_file* f, sqlite3_int64* size) {
+  const int rc = WriteGatheredFirst(Of(f));
+  return rc != SQLITE_OK ? rc : Real(f)->pMethods->xFileSize(Real(f), size);
+}
 int CheckReservedLock(sqlite3_file* f, int* out) { return Real(f)->pMethods->xCheckReservedLock(Real(f), out); }
 int FileControl(sqlite3_file* f, int op, void* arg) {
+  if (Of(f)->gathered) {
+    const int rc = WriteGatheredFirst(Of(f));
+    if (rc != SQLITE_OK) return rc;
+  }
   if (op == SQLITE_FCNTL_SIZE_HINT) Of(f)->size = -1;
   return Real(f)->pMethods->xFileControl(Real(f), op, arg);
 }
@@ -293,6 +409,18 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* handle, int flags, i
   if (rc != SQLITE_OK || !file->real->pMethods) {
     file->base.pMethods = nullptr;
     return rc != SQLITE_OK ? rc : SQLITE_CANTOPEN;
+  }
+  if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
+    file->gathered = new (std::nothrow) JournalWrites;
+    if (file->gathered) {
+      std::lock_guard<std::mutex> hold(g_journalsLock);
+      try {
+        g_journals.push_back(file);
+      } catch (const std::bad_alloc&) {
+        delete file->gathered;  // written as asked, then
+        file->gathered = nullptr;
+      }
+    }
   }
   file->base.pMethods = &kMethods;
   return SQLITE_OK;
@@ -375,4 +503,7 @@ void InstallBlockReadVfs() noexcept {
 
 bool BlockReadVfsInstalled() noexcept { return g_installed; }
 
-BlockReadCounts BlockReadCountsNow() noexcept { return {g_fileReads.load(), g_pagesServed.load(), g_passed.load()}; }
+BlockReadCounts BlockReadCountsNow() noexcept {
+  return {g_fileReads.load(), g_pagesServed.load(), g_passed.load(), g_journalWritesAsked.load(),
+          g_journalWrites.load()};
+}

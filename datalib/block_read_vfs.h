@@ -1,4 +1,4 @@
-// Database file reads in blocks.
+// Database file reads in blocks, and journal writes gathered.
 //
 // SQLite reads the database one page (4 KiB) per call. Under Wine every ReadFile
 // is a round trip to the server, about 33 microseconds for a page and 75 for
@@ -13,6 +13,11 @@
 // and a block is kept only while the connection holds its lock: in rollback
 // journal mode nobody else writes the file then, and this connection's own
 // writes drop the blocks they touch. When the lock goes, every block goes.
+//
+// A rollback journal's writes are gathered in memory and reach the file in one
+// call before the journal is synced, read, measured, truncated or closed, and
+// before any database file is written: SQLite asks for three writes per page
+// it journals, each another round trip under Wine.
 #ifndef DATAVANE_BLOCK_READ_VFS_H
 #define DATAVANE_BLOCK_READ_VFS_H
 
@@ -32,6 +37,8 @@ struct BlockReadCounts {
   size_t fileReads;    // reads that reached the platform (blocks and pass-through reads)
   size_t pagesServed;  // reads answered from a block already held
   size_t passedOn;     // reads handed to the platform as they came (journals, unlocked, odd sizes)
+  size_t journalWritesAsked;  // journal writes SQLite asked for
+  size_t journalWrites;       // journal writes that reached the platform
 };
 BlockReadCounts BlockReadCountsNow() noexcept;
 
