@@ -4,6 +4,8 @@
 // - the bill save as the page runs it: a stored 50-line bill of a stored customer
 //   opened and saved again (undo, 50 lines, cost, item, salesman, header, stock,
 //   balance in one unit of work), median of 10; deleting such a bill, median of 10;
+//   with "savecalls", the same save in process with its file calls counted and
+//   timed (reads, writes, syncs, locks of the database and its journal);
 // - the bill history of one side: the query of every sales bill, putting them in
 //   order of their numbers, and the page filling its list in a real main window
 //   (every row built) up to the painted window;
@@ -30,6 +32,7 @@
 #include "bench_clock.h"
 #include "bench_shop.h"
 #include "bill_store.h"
+#include "block_read_vfs.h"
 #include "cash_book.h"
 #include "controls/window_shadow.h"
 #include "core/blocking_calls.h"
@@ -39,6 +42,7 @@
 #include "document_history.h"
 #include "document_numbers.h"
 #include "document_search.h"
+#include "io_tally.h"
 #include "library_binding.h"
 #include "list_view.h"
 #include "main_frame.h"
@@ -202,6 +206,43 @@ void Saves(KXPDatavane& data, const GeneratedShop& shop) {
   std::printf("  where one save's %.2f ms go:\n", (Now() - start) * 1000);
   for (const auto& entry : timing.tally)
     std::printf("    %-40s %3d calls %8.2f ms\n", entry.first.c_str(), entry.second.calls, entry.second.ms);
+}
+
+// The same save on a data object of this process (the library's code linked in
+// rather than through Datavane.dll), so that the file calls of one save can be
+// counted and timed: reads, writes, syncs and locks of the database and its journal.
+void SaveFileCalls(const std::string& path, const GeneratedShop& shop) {
+  KXPData local;
+  if (local.OpenDatabase(path.c_str()) != 0) return;
+  io_tally::Install();
+  documents::BillInput bill = FiftyLineBill(shop);
+  bill.number = L"XSD20261211101";
+  const documents::BillSaveOutcome first = documents::SaveBill(local, bill);
+  if (first.status != documents::BillSaveStatus::kSaved) return;
+  bill.openedNumber = first.number;
+  std::vector<double> saves;
+  for (int i = 0; i < 10; ++i) {
+    const double start = Now();
+    documents::SaveBill(local, bill);
+    saves.push_back((Now() - start) * 1000);
+  }
+  std::printf("  in-process save of an opened 50-line bill   median %8.2f ms\n", Median(saves));
+  io_tally::Reset();
+  TimingDatavane timing(local);
+  const BlockReadCounts before = BlockReadCountsNow();
+  const double start = Now();
+  documents::SaveBill(timing, bill);
+  std::printf("  the file calls of one in-process save (%.2f ms):\n", (Now() - start) * 1000);
+  io_tally::Print("    ");
+  const BlockReadCounts after = BlockReadCountsNow();
+  std::printf(
+      "    under the cipher: %zu database reads reached the file (%zu as asked), %zu pages from blocks held; "
+      "%zu journal writes asked, %zu reached the file\n",
+      after.fileReads - before.fileReads, after.passedOn - before.passedOn, after.pagesServed - before.pagesServed,
+      after.journalWritesAsked - before.journalWritesAsked, after.journalWrites - before.journalWrites);
+  for (const auto& entry : timing.tally)
+    std::printf("    %-40s %3d calls %8.2f ms\n", entry.first.c_str(), entry.second.calls, entry.second.ms);
+  documents::DeleteBill(local, bill.openedNumber);
 }
 
 // Where a save's time goes: its parts one by one, median of 10 each.
@@ -468,7 +509,7 @@ void CashBookQueryParts(const std::string& path) {
 
 int main(int argc, char** argv) {
   // "saves": the save figures alone, without the history; "search": the bill search
-  // and the cash book alone.
+  // and the cash book alone; "savecalls": the file calls of one save, in process.
   const bool savesOnly = argc > 1 && std::string(argv[1]) == "saves";
   const bool searchOnly = argc > 1 && std::string(argv[1]) == "search";
   BenchShop bench;
@@ -481,6 +522,11 @@ int main(int argc, char** argv) {
   SkinUI::CWndShadow::Initialize(self);
   shell::SetLoginRunner(&InstantLogin);
 
+  if (argc > 1 && std::string(argv[1]) == "savecalls") {
+    SaveFileCalls(db, shop);
+    std::remove(db.c_str());
+    return 0;
+  }
   if (argc > 1 && std::string(argv[1]) == "cashquery") {
     CashBookQueryParts(db);
     std::remove(db.c_str());
