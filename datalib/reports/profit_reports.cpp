@@ -43,7 +43,8 @@ class BillLineCosts {
       return;
     }
     // Many bills: one pass over all lines in stored order costs less than a
-    // look-up per bill.
+    // look-up per bill. Their lines name most products, so every cost is read at once.
+    unitCosts.readAll();
     ReportQuery lines(session, "select 商品名称,数量,单据编号 from J4_Bill_Items not indexed");
     // A bill's lines are mostly stored together: the last bill's entry is kept.
     std::string lastNumber;

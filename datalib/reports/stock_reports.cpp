@@ -91,6 +91,8 @@ int BuildStockSummary(ReportRequest& request) {
   const std::string period = full ? request.name(11) : std::string();
   ReportSession session(request);
   UnitCosts unitCosts(session);
+  // Every product chosen is valued; without a filter, that is all of them.
+  if (productCondition.empty()) unitCosts.readAll();
   ReportQuery products(session, "select 商品名称,计量单位,初始库存,进货价 from J4_Product_Data" +
                                     (productCondition.empty() ? std::string() : " where " + productCondition));
   ProductLineSums purchases, sales;

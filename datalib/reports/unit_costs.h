@@ -1,6 +1,7 @@
 // A product's unit cost as the reports value sales at: its stored cost price
 // when it has one, else its purchase price, else nothing (which counts as 0).
-// Each product is looked up once per report.
+// Each product is looked up once per report; a report that values most
+// products reads every cost at once instead.
 #ifndef DATAVANE_UNIT_COSTS_H
 #define DATAVANE_UNIT_COSTS_H
 
@@ -16,6 +17,10 @@ class UnitCosts {
   const std::string& of(const std::string& productUtf8);
   // The same read as a number.
   double numberOf(const std::string& productUtf8);
+  // Every product's cost in two walks of the cost and product tables, for a
+  // report that values most of the products: a few thousand look-ups cost more.
+  // Answers the same as the look-ups would.
+  void readAll();
 
  private:
   struct Cost {
