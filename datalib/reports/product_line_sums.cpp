@@ -322,7 +322,7 @@ class LinePass {
       bool met = false;
     };
     TextIds products;  // the products met so far
-    std::vector<std::vector<Totals>> totals(filters.size());
+    std::vector<KeptVector<Totals>> totals(filters.size());
     // Stored order, not an index's: the totals add up in the same order as a
     // statement over one product's lines.
     ReportQuery lines(session, "select 单据编号,商品名称,数量,金额 from J4_Bill_Items not indexed");
@@ -353,7 +353,7 @@ class LinePass {
       const uint32_t id = products.add(product).first;
       for (size_t f = 0; f < filters.size(); ++f) {
         if (!(takenBy & (uint32_t{1} << f))) continue;
-        std::vector<Totals>& mine = totals[f];
+        KeptVector<Totals>& mine = totals[f];
         if (mine.size() <= id) mine.resize(products.size());
         Totals& entry = mine[id];
         if (!entry.met) {

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "reports/kept_memory.h"
 #include "reports/report_session.h"
 #include "reports/text_index.h"
 
@@ -81,7 +82,7 @@ class BillNumbers {
   bool empty() const { return order_.empty(); }
   size_t size() const { return order_.size(); }
   // Every number once, in the order of insertion.
-  const std::vector<std::string_view>& numbers() const { return order_; }
+  const KeptVector<std::string_view>& numbers() const { return order_; }
 
  private:
   // The texts lie one after another in blocks that never move, so the views
@@ -89,8 +90,8 @@ class BillNumbers {
   // instead of one allocation each.
   std::vector<std::unique_ptr<char[]>> blocks_;
   size_t blockFree_ = 0;  // bytes left at the end of the last block
-  std::vector<std::string_view> order_;
-  std::vector<double> rates_;  // by the number's place in order_
+  KeptVector<std::string_view> order_;
+  KeptVector<double> rates_;  // by the number's place in order_
   TextIndex index_;            // the number's place in order_
 };
 

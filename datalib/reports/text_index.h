@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "reports/kept_memory.h"
+
 class TextIndex {
  public:
   // The number kept for `text`, null when it has none. Valid until the next insert.
@@ -65,7 +67,7 @@ class TextIndex {
   static uint32_t Hash(std::string_view text) { return static_cast<uint32_t>(std::hash<std::string_view>()(text)); }
   size_t mask() const { return slots_.size() - 1; }
   void grow() {
-    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    KeptVector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& slot : old) {
       if (slot.text == nullptr) continue;
@@ -75,7 +77,7 @@ class TextIndex {
     }
   }
 
-  std::vector<Slot> slots_;  // a power of two in size
+  KeptVector<Slot> slots_;  // a power of two in size; kept for the next report when freed
   size_t count_ = 0;
 };
 
