@@ -19,7 +19,8 @@
 // std::bad_alloc as operator new does.
 void* TakeKeptMemory(size_t bytes);
 // Keeps a block of `bytes` from TakeKeptMemory for the next table of that size,
-// up to a limit for the process; beyond it the block is freed.
+// up to a limit for the process: the blocks kept longest ago are freed to make
+// room, so that the tables of the latest reports are the ones kept.
 void GiveKeptMemory(void* block, size_t bytes) noexcept;
 // Bytes kept now, for tests.
 size_t KeptMemoryBytes() noexcept;

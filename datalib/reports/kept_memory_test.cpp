@@ -1,7 +1,7 @@
 // Kept blocks of the reports' tables: a freed large table's block serves the
-// next table of its size, which starts as a fresh one would; small blocks and
-// blocks beyond the limit go back to the heap; an index built again on a kept
-// block answers as the first one did.
+// next table of its size, which starts as a fresh one would; small blocks go
+// back to the heap, and beyond the limit the blocks kept longest ago do; an
+// index built again on a kept block answers as the first one did.
 #include "reports/kept_memory.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +27,23 @@ TEST(KeptMemory, AFreedTableServesTheNextOfItsSizeAsIfNew) {
   for (int value : again) ASSERT_EQ(0, value);
 }
 
-TEST(KeptMemory, SmallBlocksAndBlocksBeyondTheLimitGoToTheHeap) {
+TEST(KeptMemory, SmallBlocksGoToTheHeapAndTheLatestBlocksAreKept) {
   const size_t before = KeptMemoryBytes();
   { KeptVector<char> small(1000); }
   EXPECT_EQ(before, KeptMemoryBytes());
+  std::vector<const char*> blocks;
   {
     std::vector<KeptVector<char>> many;
-    for (int i = 0; i < 48; ++i) many.emplace_back((size_t{1} << 20) + 4096 * i);  // sizes of their own
+    for (int i = 0; i < 48; ++i) {
+      many.emplace_back((size_t{1} << 20) + 4096 * i);  // sizes of their own
+      blocks.push_back(many.back().data());
+    }
   }
   EXPECT_LE(KeptMemoryBytes(), size_t{32} << 20);
+  EXPECT_GE(KeptMemoryBytes(), size_t{30} << 20);
+  // The last freed is kept; the first ones made room.
+  KeptVector<char> last((size_t{1} << 20) + 4096 * 47);
+  EXPECT_EQ(blocks.back(), last.data());
 }
 
 TEST(KeptMemory, AnIndexBuiltAgainOnKeptBlocksAnswersAsTheFirst) {
