@@ -165,8 +165,16 @@ int PassRead(BlockFile* file, void* buffer, int amount, sqlite3_int64 offset) {
 }
 
 // Open journals that may hold gathered writes, and how many hold some now.
-std::mutex g_journalsLock;
-std::vector<BlockFile*> g_journals;
+// Never destroyed: a unit of work still open at process exit closes its
+// journal after the module's static objects are gone.
+struct OpenJournals {
+  std::mutex lock;
+  std::vector<BlockFile*> files;
+};
+OpenJournals& Journals() {
+  static auto* journals = new OpenJournals;
+  return *journals;
+}
 std::atomic<int> g_journalsHolding{0};
 
 // Hands the journal's gathered run to the file; the caller holds its lock.
@@ -213,9 +221,9 @@ int GatherJournalWrite(BlockFile* file, const void* buffer, int amount, sqlite3_
 // Before the database changes: every journal's gathered writes reach the file.
 int WriteEveryGatheredJournal() {
   if (g_journalsHolding.load(std::memory_order_relaxed) == 0) return SQLITE_OK;
-  std::lock_guard<std::mutex> hold(g_journalsLock);
+  std::lock_guard<std::mutex> hold(Journals().lock);
   int result = SQLITE_OK;
-  for (BlockFile* journal : g_journals) {
+  for (BlockFile* journal : Journals().files) {
     const int rc = WriteGatheredFirst(journal);
     if (rc != SQLITE_OK) result = rc;
   }
@@ -294,10 +302,11 @@ int Close(sqlite3_file* handle) {
   int rc = SQLITE_OK;
   if (file->gathered) {
     {
-      std::lock_guard<std::mutex> hold(g_journalsLock);
-      for (auto it = g_journals.begin(); it != g_journals.end(); ++it) {
+      std::lock_guard<std::mutex> hold(Journals().lock);
+      std::vector<BlockFile*>& files = Journals().files;
+      for (auto it = files.begin(); it != files.end(); ++it) {
         if (*it != file) continue;
-        g_journals.erase(it);
+        files.erase(it);
         break;
       }
     }
@@ -413,9 +422,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* handle, int flags, i
   if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
     file->gathered = new (std::nothrow) JournalWrites;
     if (file->gathered) {
-      std::lock_guard<std::mutex> hold(g_journalsLock);
+      std::lock_guard<std::mutex> hold(Journals().lock);
       try {
-        g_journals.push_back(file);
+        Journals().files.push_back(file);
       } catch (const std::bad_alloc&) {
         delete file->gathered;  // written as asked, then
         file->gathered = nullptr;
