@@ -397,25 +397,43 @@ bool SearchAndCashBook(KXPDatavane& data) {
   }
 
   PrintMemory("before the cash book");
-  std::vector<double> reads;
+  // The library's part as the page has it: every record read, counted by its
+  // item and balanced, each row handed on and kept by nobody (the list keeps
+  // it); and the same rows kept apart, as a caller that wants them all does.
+  struct CountedRows : documents::RowSink {
+    size_t count = 0;
+    void Add(const pagekit::Record&, bool) override { ++count; }
+  };
+  std::vector<double> reads, keptReads;
   size_t rows = 0;
   for (int i = 0; i < 3; ++i) {
-    const double start = Now();
-    rows = documents::ReadCashBook(data, documents::CashBookPeriod{}).size();
+    CountedRows counted;
+    double start = Now();
+    documents::ReadCashBook(data, documents::CashBookPeriod{}, counted);
     reads.push_back((Now() - start) * 1000);
+    rows = counted.count;
+    start = Now();
+    documents::ReadCashBook(data, documents::CashBookPeriod{});
+    keptReads.push_back((Now() - start) * 1000);
   }
-  std::vector<double> pages;
+  std::printf("  cash book rows read, shaped and handed on %6zu rows: %8.1f ms (kept apart: %8.1f ms)\n", rows,
+              Median(reads), Median(keptReads));
+  PrintMemory("before the cash book page");
+  std::vector<double> pages, fills;
   for (int i = 0; i < 3; ++i) {
     const double start = Now();
     frame->ShowPage(L"其它收支");
+    fills.push_back((Now() - start) * 1000);
     ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     Drain();
     pages.push_back((Now() - start) * 1000);
+    if (i == 0) PrintMemory("with the cash book open once");
   }
-  const double read = Median(reads), page = Median(pages);
+  const double read = Median(reads), page = Median(pages), fill = Median(fills);
   std::printf(
-      "  cash book page, every record   %6zu rows:  library %8.1f ms, rows built and painted %8.1f ms, total %8.1f ms\n",
-      rows, read, page - read, page);
+      "  cash book page, every record   %6zu rows:  library %8.1f ms, rows added %8.1f ms, painted %8.1f ms, "
+      "total %8.1f ms\n",
+      rows, read, fill - read, page - fill, page);
   PrintMemory("with the cash book open");
   // Select-all ticks every record's box and takes it off again.
   for (const bool tick : {true, false}) {

@@ -1,7 +1,6 @@
 #include "cash_book.h"
 
 #include <cstdlib>
-#include <map>
 
 #include "cash_flow_amounts.h"
 #include "data_store.h"
@@ -52,47 +51,82 @@ bool OpeningFigures(KXPDatavane& data, const std::wstring& start, double* income
   return true;
 }
 
+// The opening row handed on and counted in the totals like the records.
+void AddOpening(CashFlowFill& fill, const pagekit::Record& cells) {
+  fill.income += std::atof(cells[kIncome].value.c_str());
+  fill.expense += std::atof(cells[kExpense].value.c_str());
+  fill.rows->Add(cells, true);
+}
+
+// Keeps every row with its eight columns.
+class KeptRows : public RowSink {
+ public:
+  explicit KeptRows(std::vector<CashBookRow>* rows) : rows_(rows) {}
+  void Add(const pagekit::Record& cells, bool framing) override {
+    const size_t shown = cells.size() < kColumns ? cells.size() : static_cast<size_t>(kColumns);
+    rows_->push_back({pagekit::Record(cells.begin(), cells.begin() + shown), framing});
+  }
+
+ private:
+  std::vector<CashBookRow>* rows_;
+};
+
 }  // namespace
 
 std::vector<std::string> CashBookColumns() { return std::vector<std::string>(kColumnNames, kColumnNames + kColumns); }
 
-std::vector<CashBookRow> ReadCashBook(KXPDatavane& data, const CashBookPeriod& period) {
-  std::vector<CashBookRow> rows;
-  double balance = 0;
+void OnCashFlowRow(intptr_t context, std::vector<DataField>* row) {
+  auto* fill = reinterpret_cast<CashFlowFill*>(context);
+  if (fill == nullptr || fill->rows == nullptr || row == nullptr || row->size() < kColumns) return;
+  Record& record = *row;
+  const std::string& item = record[kItem].value;
+  static const std::string kUnknown;
+  const std::string* kind = &kUnknown;
+  if (fill->kinds != nullptr) {
+    const auto found = fill->kinds->find(item);
+    if (found != fill->kinds->end()) kind = &found->second;
+  }
+  pagekit::KeepFittingAmount(item, *kind, &record[kIncome].value, &record[kExpense].value);
+  const double income = std::atof(record[kIncome].value.c_str());
+  const double expense = std::atof(record[kExpense].value.c_str());
+  fill->balance += income - expense;
+  fill->income += income;
+  fill->expense += expense;
+  record[kBalance].value = StoredAmount(fill->balance);
+  fill->rows->Add(record, false);
+}
+
+void ReadCashBook(KXPDatavane& data, const CashBookPeriod& period, RowSink& rows) {
+  const std::map<std::string, std::string> kinds = ItemKinds(data);
+  CashFlowFill fill;
+  fill.kinds = &kinds;
+  fill.rows = &rows;
   if (period.bounded) {
     double income = 0, expense = 0;
     OpeningFigures(data, period.start, &income, &expense);
-    balance = income - expense;
-    rows.push_back({Framing("期初", StoredAmount(income), StoredAmount(expense), StoredAmount(balance)), true});
+    fill.balance = income - expense;
+    AddOpening(fill, Framing("期初", StoredAmount(income), StoredAmount(expense), StoredAmount(fill.balance)));
   } else {
-    rows.push_back({Framing("期初", "", "", ""), true});
+    AddOpening(fill, Framing("期初", "", "", ""));
   }
 
+  // The library writes each record into this one vector and hands it to the
+  // callback: no row of its own is kept or copied.
   Record query;
   for (const char* name : kColumnNames) query.push_back(Column(name));
   const std::string range = period.bounded ? DateRangeCondition("业务日期", period.start, period.end) : std::string();
   if (!range.empty()) query.push_back(pagekit::RawCondition(range));
-  Rows records;
-  const std::map<std::string, std::string> kinds = ItemKinds(data);
-  if (Query(data, "J4_V_Account_Data", query, &records)) {
-    for (Record& record : records) {
-      record.resize(kColumns);
-      const std::string& item = record[kItem].value;
-      const auto kind = kinds.find(item);
-      const std::string stored = kind != kinds.end() ? kind->second : std::string();
-      pagekit::KeepFittingAmount(item, stored, &record[kIncome].value, &record[kExpense].value);
-      balance += std::atof(record[kIncome].value.c_str()) - std::atof(record[kExpense].value.c_str());
-      record[kBalance].value = StoredAmount(balance);
-      rows.push_back({std::move(record), false});
-    }
-  }
+  data.QueryRecordsCallback("J4_V_Account_Data", AsRowContext(&fill), &query, &OnCashFlowRow);
 
-  double income = 0, expense = 0;
-  for (const CashBookRow& row : rows) {
-    income += std::atof(row.cells[kIncome].value.c_str());
-    expense += std::atof(row.cells[kExpense].value.c_str());
-  }
-  rows.push_back({Framing("合计", StoredAmount(income), StoredAmount(expense), StoredAmount(income - expense)), true});
+  rows.Add(Framing("合计", StoredAmount(fill.income), StoredAmount(fill.expense),
+                   StoredAmount(fill.income - fill.expense)),
+           true);
+}
+
+std::vector<CashBookRow> ReadCashBook(KXPDatavane& data, const CashBookPeriod& period) {
+  std::vector<CashBookRow> rows;
+  KeptRows kept(&rows);
+  ReadCashBook(data, period, kept);
   return rows;
 }
 

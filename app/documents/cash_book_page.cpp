@@ -98,9 +98,9 @@ void CashBookPage::LoadCashFlowList(PageHost& host) {
 void CashBookPage::ShowList(PageHost& host, const CashBookPeriod& period) {
   shown_ = period;
   if (!host.Fields().Exists(kList)) return;
-  std::vector<CashBookRow> rows;
-  if (host.Data() != nullptr) rows = ReadCashBook(*host.Data(), period);
-  view_->ShowRows(host, kList, CashBookShape(), rows);
+  // Each record goes into the list as the library reads it.
+  std::unique_ptr<RowSink> rows = view_->StartRows(host, kList, CashBookShape());
+  if (rows != nullptr && host.Data() != nullptr) ReadCashBook(*host.Data(), period, *rows);
 }
 
 void CashBookPage::SetCashFlowIncome(PageHost& host) { SetMode(host, true); }

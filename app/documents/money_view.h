@@ -1,7 +1,8 @@
 // What the payment page and the cash book need of their window beyond the
-// fields: a list shown with its header and rows (the cash book's framing rows
-// without line number, check box or buttons), the tooltip at a field, a message
-// box, the delete question and the receipt or payment dialog. One
+// fields: a list shown with its header and rows, added as they come (the cash
+// book's framing rows without line number, check box or buttons), the tooltip
+// at a field, a message box, the delete question and the receipt or payment
+// dialog. One
 // implementation works on the main window (window_money_view.cpp); the tests
 // keep rows in memory, record what the page showed and answer the dialog from a
 // table.
@@ -53,9 +54,18 @@ class MoneyView {
  public:
   virtual ~MoneyView() = default;
 
-  // The list emptied and built again with that header and these rows in order.
-  virtual void ShowRows(pagekit::PageHost& host, const std::wstring& list, const ListShape& shape,
-                        const std::vector<CashBookRow>& rows) = 0;
+  // The list emptied and its header built again with that shape; the rows
+  // then go in through the returned sink in order (the list is laid out once,
+  // when the sink goes). Null when the view has no such list.
+  virtual std::unique_ptr<RowSink> StartRows(pagekit::PageHost& host, const std::wstring& list,
+                                             const ListShape& shape) = 0;
+  // The same with rows at hand.
+  void ShowRows(pagekit::PageHost& host, const std::wstring& list, const ListShape& shape,
+                const std::vector<CashBookRow>& rows) {
+    std::unique_ptr<RowSink> sink = StartRows(host, list, shape);
+    if (sink == nullptr) return;
+    for (const CashBookRow& row : rows) sink->Add(row.cells, row.framing);
+  }
   // The self-closing tooltip under a field.
   virtual void ShowTip(pagekit::PageHost& host, const std::wstring& field, const std::wstring& text) = 0;
   // A message box "提示" with the text.

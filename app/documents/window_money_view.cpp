@@ -2,6 +2,7 @@
 // built with the page kit's header and row builders (the framing rows without
 // their controls), the field tooltip, the message box, the delete question
 // and the receipt or payment dialog.
+#include <memory>
 #include <new>
 #include <string>
 
@@ -23,12 +24,35 @@ namespace {
 
 using pagekit::PageHost;
 
+// Rows into a list of the window. Every row keeps its cells in its content
+// until it comes into view, so a cash book of 100,000 records makes the
+// controls of the rows on screen. The framing rows count no line: the records
+// are numbered from 1.
+class ListRows : public RowSink {
+ public:
+  ListRows(SkinUI::CPaintManagerUI& manager, SkinUI::CListUI* list) : manager_(manager), list_(list) {}
+  ~ListRows() override { list_->SetPos(list_->GetPos()); }
+
+  void Add(const pagekit::Record& cells, bool framing) override {
+    if (framing) {
+      pagekit::AddFramingListRow(manager_, &cells, list_);
+      return;
+    }
+    SkinUI::CControlUI* added = pagekit::AddListRow(manager_, &cells, list_, false);
+    if (added != nullptr) pagekit::WriteRowCell(added, L"item_line_num", std::to_wstring(++line_).c_str());
+  }
+
+ private:
+  SkinUI::CPaintManagerUI& manager_;
+  SkinUI::CListUI* list_;
+  int line_ = 0;
+};
+
 class WindowMoneyView : public MoneyView {
  public:
-  void ShowRows(PageHost& host, const std::wstring& name, const ListShape& shape,
-                const std::vector<CashBookRow>& rows) override {
+  std::unique_ptr<RowSink> StartRows(PageHost& host, const std::wstring& name, const ListShape& shape) override {
     SkinUI::CListUI* list = pagekit::WindowList(host.Fields(), name);
-    if (list == nullptr) return;
+    if (list == nullptr) return nullptr;
     SkinUI::CPaintManagerUI& manager = *list->GetManager();
     list->RemoveAll();
     std::vector<DataField> columns;
@@ -37,19 +61,7 @@ class WindowMoneyView : public MoneyView {
       if (i < shape.widths.size() && shape.widths[i] > 0) columns.back().width = shape.widths[i];
     }
     pagekit::BuildListHeader(manager, host.Data(), list, L"", &columns, shape.style, L"");
-    // The framing rows count no line: the records are numbered from 1. Every
-    // row keeps its cells in its content until it comes into view, so a cash
-    // book of 100,000 records makes the controls of the rows on screen.
-    int line = 0;
-    for (const CashBookRow& row : rows) {
-      if (row.framing) {
-        pagekit::AddFramingListRow(manager, &row.cells, list);
-        continue;
-      }
-      SkinUI::CControlUI* added = pagekit::AddListRow(manager, &row.cells, list, false);
-      if (added != nullptr) pagekit::WriteRowCell(added, L"item_line_num", std::to_wstring(++line).c_str());
-    }
-    list->SetPos(list->GetPos());
+    return std::make_unique<ListRows>(manager, list);
   }
 
   void ShowTip(PageHost& host, const std::wstring& field, const std::wstring& text) override {

@@ -258,41 +258,6 @@ TEST_F(ListWindow, StockHeadersAreLaidOutInTwoLevels) {
   shelltest::SaveWindowShot(w.GetHWND(), "list_stock_headers");
 }
 
-TEST_F(ListWindow, CashFlowAndHistoryRows) {
-  std::vector<DataField> item = {MakeDataField("项目名称", "房租"), MakeDataField("项目类别", "支出")};
-  ASSERT_EQ(0, data().InsertRecord("J4_Account_Item", &item));
-  SkinUI::test::TestWindow w(kLayout, 900, 430);
-  ASSERT_TRUE(w.ok());
-  SkinUI::CListUI* list = ListOf(w, L"listdata");
-  std::vector<DataField> header = {Field("日期", ""), Field("编号", ""), Field("摘要", ""), Field("单位", ""),
-                                   Field("项目", ""), Field("收入", ""), Field("支出", ""), Field("结余", "")};
-  ASSERT_EQ(0, BuildListHeader(w.pm, &data(), list, L"", &header, 0x02, L""));
-  auto flow = [](const char* itemName, const char* income, const char* expense) {
-    return std::vector<DataField>{Field("日期", "2026-01-01"), Field("编号", "n"),      Field("摘要", ""),
-                                  Field("单位", ""),           Field("项目", itemName), Field("收入", income),
-                                  Field("支出", expense),      Field("结余", "999")};
-  };
-  ListFillContext context;
-  context.manager = &w.pm;
-  context.list = list;
-  context.data = &data();
-  std::vector<DataField> rows[] = {flow("销售收入", "100", "5"), flow("房租", "7", "30"), flow("进货支出", "1", "80")};
-  for (auto& row : rows) OnCashFlowRow(AsRowContext(&context), &row);
-  ASSERT_EQ(3, list->GetCount());
-  EXPECT_EQ(L"", Text(list->GetItemAt(0), L"item_支出"));
-  EXPECT_EQ(L"100.00", Text(list->GetItemAt(0), L"item_结余"));
-  EXPECT_EQ(L"", Text(list->GetItemAt(1), L"item_收入"));
-  EXPECT_EQ(L"70.00", Text(list->GetItemAt(1), L"item_结余"));
-  EXPECT_EQ(L"-10.00", Text(list->GetItemAt(2), L"item_结余"));
-  EXPECT_EQ(0xFFFF0000u, static_cast<SkinUI::CLabelUI*>(Cell(list->GetItemAt(2), L"item_结余"))->GetTextColor());
-  EXPECT_EQ(0xFF000000u, static_cast<SkinUI::CLabelUI*>(Cell(list->GetItemAt(1), L"item_结余"))->GetTextColor());
-  OnCashFlowRow(0, &rows[0]);
-  OnCashFlowRow(AsRowContext(&context), nullptr);
-  EXPECT_EQ(3, list->GetCount());
-  w.Paint();
-  shelltest::SaveWindowShot(w.GetHWND(), "list_cash_flow");
-}
-
 // The master data lists' callbacks find their list by name in the window: the
 // library streams the items into "listszxm", the parties into "listkhyqk"; a window
 // without the list (here no product list) gets nothing.
@@ -552,9 +517,6 @@ TEST(ListShapers, BillAndOrderHistory) {
   EXPECT_EQ("说明", ShapeOrderRow(order, false)[9].name);
   order.pop_back();
   EXPECT_TRUE(ShapeOrderRow(order, false).empty());
-  EXPECT_TRUE(ShapeCashFlowRow(nullptr, order).size() == 8u);
-  order.resize(7);
-  EXPECT_TRUE(ShapeCashFlowRow(nullptr, order).empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,27 +31,10 @@ class MemoryMoneyView : public MoneyView {
 
   MemoryMoneyView(pagekit::MemoryFields& fields, std::vector<std::wstring>* record) : shown(record), fields_(fields) {}
 
-  void ShowRows(pagekit::PageHost&, const std::wstring& list, const ListShape& shape,
-                const std::vector<CashBookRow>& rows) override {
-    using Kind = pagekit::MemoryFields::Kind;
+  std::unique_ptr<RowSink> StartRows(pagekit::PageHost&, const std::wstring& list, const ListShape& shape) override {
     header = shape.columns;
     fields_.ClearRows(list);
-    int line = 0;
-    for (const CashBookRow& row : rows) {
-      std::vector<pagekit::MemoryFields::Control> cells;
-      std::vector<std::pair<std::wstring, std::wstring>> texts;
-      if (!row.framing) {
-        if (shape.style & pagekit::kListCheckBoxes) cells.push_back({L"item_chk", Kind::kOption});
-        if (shape.style & pagekit::kListLineNumbers) texts.push_back({L"item_line_num", std::to_wstring(++line)});
-        if (shape.style & pagekit::kListDelete) texts.push_back({L"item_del", L"删除"});
-        if (shape.style & pagekit::kListModify) texts.push_back({L"item_mod", L"修改"});
-      }
-      for (const DataField& field : row.cells)
-        if (!field.hidden) texts.push_back({L"item_" + pagekit::PageText(field.name), pagekit::PageText(field.value)});
-      for (const auto& text : texts) cells.push_back({text.first, Kind::kPlain});
-      const int index = fields_.AddRow(list, cells);
-      for (const auto& text : texts) fields_.SetText(pagekit::Cell(list, index, text.first), text.second);
-    }
+    return std::make_unique<Rows>(fields_, list, shape.style);
   }
   void ShowTip(pagekit::PageHost&, const std::wstring& field, const std::wstring& text) override {
     shown->push_back(L"tip " + field + L" " + text);
@@ -69,6 +53,34 @@ class MemoryMoneyView : public MoneyView {
   }
 
  private:
+  class Rows : public RowSink {
+   public:
+    Rows(pagekit::MemoryFields& fields, const std::wstring& list, int style)
+        : fields_(fields), list_(list), style_(style) {}
+    void Add(const pagekit::Record& cells, bool framing) override {
+      using Kind = pagekit::MemoryFields::Kind;
+      std::vector<pagekit::MemoryFields::Control> controls;
+      std::vector<std::pair<std::wstring, std::wstring>> texts;
+      if (!framing) {
+        if (style_ & pagekit::kListCheckBoxes) controls.push_back({L"item_chk", Kind::kOption});
+        if (style_ & pagekit::kListLineNumbers) texts.push_back({L"item_line_num", std::to_wstring(++line_)});
+        if (style_ & pagekit::kListDelete) texts.push_back({L"item_del", L"删除"});
+        if (style_ & pagekit::kListModify) texts.push_back({L"item_mod", L"修改"});
+      }
+      for (const DataField& field : cells)
+        if (!field.hidden) texts.push_back({L"item_" + pagekit::PageText(field.name), pagekit::PageText(field.value)});
+      for (const auto& text : texts) controls.push_back({text.first, Kind::kPlain});
+      const int index = fields_.AddRow(list_, controls);
+      for (const auto& text : texts) fields_.SetText(pagekit::Cell(list_, index, text.first), text.second);
+    }
+
+   private:
+    pagekit::MemoryFields& fields_;
+    std::wstring list_;
+    int style_;
+    int line_ = 0;
+  };
+
   pagekit::MemoryFields& fields_;
 };
 
