@@ -28,6 +28,12 @@ size_t ColumnCount(OperationConnection& db, const char* table) {
   return count;
 }
 
+bool IsAscii(const char* text, size_t bytes) {
+  for (size_t i = 0; i < bytes; ++i)
+    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+  return true;
+}
+
 // Runs the select built from `record` and, for every row, writes the non-hidden
 // fields' values from the columns of their names and calls `deliver`; `deliver`
 // answers false to stop. The fields are looked at afresh for every row: a row
@@ -61,7 +67,14 @@ void SelectInto(CppSQLite3DB& db, const std::string& sql, std::vector<DataField>
         field.value.clear();
         continue;
       }
-      utf8.assign(text, static_cast<size_t>(query.fieldBytes(column)));
+      const size_t bytes = static_cast<size_t>(query.fieldBytes(column));
+      // Dates, numbers and amounts are ASCII, which reads the same in both:
+      // copied into the field's own buffer, with no look-up and no new string.
+      if (IsAscii(text, bytes)) {
+        field.value.assign(text, bytes);
+        continue;
+      }
+      utf8.assign(text, bytes);
       auto found = converted.find(utf8);
       if (found != converted.end()) {
         field.value = found->second;
