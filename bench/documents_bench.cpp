@@ -399,25 +399,22 @@ bool SearchAndCashBook(KXPDatavane& data) {
   PrintMemory("before the cash book");
   // The library's part as the page has it: every record read, counted by its
   // item and balanced, each row handed on and kept by nobody (the list keeps
-  // it); and the same rows kept apart, as a caller that wants them all does.
+  // it). It allocates nothing per row, so the page's first open below starts
+  // on a heap that no earlier read of the records has grown.
   struct CountedRows : documents::RowSink {
     size_t count = 0;
     void Add(const pagekit::Record&, bool) override { ++count; }
   };
-  std::vector<double> reads, keptReads;
+  std::vector<double> reads;
   size_t rows = 0;
   for (int i = 0; i < 3; ++i) {
     CountedRows counted;
-    double start = Now();
+    const double start = Now();
     documents::ReadCashBook(data, documents::CashBookPeriod{}, counted);
     reads.push_back((Now() - start) * 1000);
     rows = counted.count;
-    start = Now();
-    documents::ReadCashBook(data, documents::CashBookPeriod{});
-    keptReads.push_back((Now() - start) * 1000);
   }
-  std::printf("  cash book rows read, shaped and handed on %6zu rows: %8.1f ms (kept apart: %8.1f ms)\n", rows,
-              Median(reads), Median(keptReads));
+  std::printf("  cash book rows read, shaped and handed on %6zu rows: %8.1f ms\n", rows, Median(reads));
   PrintMemory("before the cash book page");
   std::vector<double> pages, fills;
   for (int i = 0; i < 3; ++i) {
@@ -459,6 +456,14 @@ bool SearchAndCashBook(KXPDatavane& data) {
                 view.rows.size(), readMs, (Now() - start) * 1000, doc.steps.size());
   }
   PrintMemory("after reading it for print/export");
+  // The same rows kept apart, as a caller that wants them all at once has them.
+  std::vector<double> keptReads;
+  for (int i = 0; i < 3; ++i) {
+    const double start = Now();
+    documents::ReadCashBook(data, documents::CashBookPeriod{});
+    keptReads.push_back((Now() - start) * 1000);
+  }
+  std::printf("  cash book rows read and kept apart %6zu rows: %8.1f ms\n", rows, Median(keptReads));
   CloseMainWindow(hwnd);
   return true;
 }
