@@ -71,6 +71,22 @@ TEST_F(BillExportTest, ABillWithoutRateDiscountsToZero) {
       Export({Condition("单据编号='XSD20140306001'")}).rows);
 }
 
+TEST_F(BillExportTest, EachBillsLinesTogetherInTheOrderTheyWereStored) {
+  // Lines stored interleaved between two bills of a day: each bill's lines come
+  // together, in the order they were stored, under their own bill's fields.
+  Exec("insert into J4_Account_Data values ('2014-03-07','XSD20140307001','销售单','张三','50','0','甲','','','0','')");
+  Exec("insert into J4_Account_Data values ('2014-03-07','XSD20140307002','销售单','O''Neil','100','0','乙','','','0','')");
+  Exec("insert into J4_Bill_Items values ('XSD20140307001','梨','1','10','10','一')");
+  Exec("insert into J4_Bill_Items values ('XSD20140307002','梨','2','10','20','二')");
+  Exec("insert into J4_Bill_Items values ('XSD20140307001','苹果','3','10','30','三')");
+  EXPECT_EQ((ReportRows{
+                {"2014-03-07", "XSD20140307001", "张三", "梨", "个", "1", "10", "10", "50", "5.00", "一", "甲"},
+                {"2014-03-07", "XSD20140307001", "张三", "苹果", "箱", "3", "10", "30", "50", "15.00", "三", "甲"},
+                {"2014-03-07", "XSD20140307002", "O'Neil", "梨", "个", "2", "10", "20", "100", "20.00", "二", "乙"},
+            }),
+            Export({Condition("单据日期='2014-03-07'")}).rows);
+}
+
 // A callback that changes the records it was handed: the next line must still
 // arrive as twelve records just built, and a product that recurs after its unit
 // was looked up keeps that unit.
