@@ -74,17 +74,9 @@ int BuildBillLineExport(ReportRequest& request) {
   // one after the twelve column entries that the export page passes.
   const std::string condition = request.name(request.size() - 1);
   ReportSession session(request);
-  // One statement walks the bills and, for each, its lines: the bills stay the
-  // outer loop (a cross join keeps SQLite from reordering the two), in the order
-  // the view yields them, and each bill's lines come as a look-up of its number
-  // yields them. A statement per bill cost a reset, a bind and a first step for
-  // each of some 45,000 bills of three years.
   // An empty condition selects nothing: "where" alone is no statement.
-  ReportQuery lines(session,
-                    "select b.单据日期,b.单据编号,b.客户名称,b.折扣率,b.说明,"
-                    "i.商品名称,i.数量,i.单价,i.金额,i.备注 from "
-                    "(select 单据日期,单据编号,客户名称,折扣率,说明 from J4_V_Product_Account where " +
-                        condition + ") as b cross join J4_Bill_Items as i on i.单据编号=b.单据编号");
+  ReportQuery bills(session,
+                    "select 单据日期,单据编号,客户名称,折扣率,说明 from J4_V_Product_Account where " + condition);
   // A product's name and unit in the caller's code page, looked up once per
   // product: the data does not change while the report's read transaction lasts.
   struct Product {
@@ -95,56 +87,47 @@ int BuildBillLineExport(ReportRequest& request) {
   std::vector<Product> products;  // by the product's number
   AnsiTexts recurring;
   std::vector<DataField>& record = request.params();
-  enum BillColumn { kDate, kNumber, kParty, kRate, kNote, kBillColumns };
-  enum LineColumn { kProduct = kBillColumns, kQuantity, kPrice, kAmount, kRemark };
-  // The bill the current line belongs to, as stored and in the caller's code
-  // page: converted again only when a line of another bill comes.
-  std::string billUtf8[kBillColumns];
-  bool billRead = false;
-  std::string date, number, rate;
-  const std::string* party = nullptr;
-  const std::string* remark = nullptr;
-  double rateValue = 0;
-  while (lines.next()) {
-    bool sameBill = billRead;
-    for (int c = 0; c < kBillColumns && sameBill; ++c) sameBill = billUtf8[c] == lines.utf8View(c);
-    if (!sameBill) {
-      for (int c = 0; c < kBillColumns; ++c) billUtf8[c].assign(lines.utf8View(c));
-      billRead = true;
-      AssignAnsi(date, billUtf8[kDate]);
-      AssignAnsi(number, billUtf8[kNumber]);
-      AssignAnsi(rate, billUtf8[kRate]);
-      rateValue = ParseNumber(rate);
-      party = &recurring.of(billUtf8[kParty]);
-      remark = &recurring.of(billUtf8[kNote]);
+  static const std::string kLinesSql = "select 商品名称,数量,单价,金额,备注 from J4_Bill_Items where 单据编号=?1";
+  std::string date, number, rate, numberUtf8;
+  while (bills.next()) {
+    AssignAnsi(date, bills.utf8View(0));
+    AssignAnsi(number, bills.utf8View(1));
+    AssignAnsi(rate, bills.utf8View(3));
+    const double rateValue = ParseNumber(rate);
+    const std::string& party = recurring.of(bills.utf8View(2));
+    const std::string& remark = recurring.of(bills.utf8View(4));
+    numberUtf8.assign(bills.utf8View(1));
+    ReportQuery lines(session, kLinesSql);
+    lines.bindUnchanged(1, numberUtf8);
+    while (lines.next()) {
+      const auto [id, fresh] = productIds.add(lines.utf8View(0));
+      if (fresh) {
+        Product product{lines.text(0), std::string()};
+        ReportQuery unit(session, "select 计量单位 from J4_Product_Data where 商品名称=?1", {productIds.text(id)});
+        if (unit.next()) product.unit = unit.text(0);
+        products.push_back(std::move(product));
+      }
+      const Product& found = products[id];
+      // The callback may have changed or replaced the records: then they are
+      // built anew, so that the vector reads as one emptied and refilled.
+      if (!HoldsLineRecords(record)) {
+        record.clear();
+        for (const char* name : kRecordNames) record.push_back(MakeDataField(name, std::string()));
+      }
+      record[0].value.assign(date);
+      record[1].value.assign(number);
+      record[2].value.assign(party);
+      record[3].value.assign(found.name);
+      record[4].value.assign(found.unit);
+      AssignAnsi(record[5].value, lines.utf8View(1));
+      AssignAnsi(record[6].value, lines.utf8View(2));
+      AssignAnsi(record[7].value, lines.utf8View(3));
+      record[8].value.assign(rate);
+      record[9].value = FormatAmount(ParseNumber(record[7].value) * rateValue / 100.0);
+      AssignAnsi(record[10].value, lines.utf8View(4));
+      record[11].value.assign(remark);
+      request.emit();
     }
-    const auto [id, fresh] = productIds.add(lines.utf8View(kProduct));
-    if (fresh) {
-      Product product{lines.text(kProduct), std::string()};
-      ReportQuery unit(session, "select 计量单位 from J4_Product_Data where 商品名称=?1", {productIds.text(id)});
-      if (unit.next()) product.unit = unit.text(0);
-      products.push_back(std::move(product));
-    }
-    const Product& found = products[id];
-    // The callback may have changed or replaced the records: then they are
-    // built anew, so that the vector reads as one emptied and refilled.
-    if (!HoldsLineRecords(record)) {
-      record.clear();
-      for (const char* name : kRecordNames) record.push_back(MakeDataField(name, std::string()));
-    }
-    record[0].value.assign(date);
-    record[1].value.assign(number);
-    record[2].value.assign(*party);
-    record[3].value.assign(found.name);
-    record[4].value.assign(found.unit);
-    AssignAnsi(record[5].value, lines.utf8View(kQuantity));
-    AssignAnsi(record[6].value, lines.utf8View(kPrice));
-    AssignAnsi(record[7].value, lines.utf8View(kAmount));
-    record[8].value.assign(rate);
-    record[9].value = FormatAmount(ParseNumber(record[7].value) * rateValue / 100.0);
-    AssignAnsi(record[10].value, lines.utf8View(kRemark));
-    record[11].value.assign(*remark);
-    request.emit();
   }
   return 0;
 }
