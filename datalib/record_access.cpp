@@ -28,12 +28,6 @@ size_t ColumnCount(OperationConnection& db, const char* table) {
   return count;
 }
 
-bool IsAscii(const char* text, size_t bytes) {
-  for (size_t i = 0; i < bytes; ++i)
-    if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-  return true;
-}
-
 // Runs the select built from `record` and, for every row, writes the non-hidden
 // fields' values from the columns of their names and calls `deliver`; `deliver`
 // answers false to stop. The fields are looked at afresh for every row: a row
@@ -70,7 +64,7 @@ void SelectInto(CppSQLite3DB& db, const std::string& sql, std::vector<DataField>
       const size_t bytes = static_cast<size_t>(query.fieldBytes(column));
       // Dates, numbers and amounts are ASCII, which reads the same in both:
       // copied into the field's own buffer, with no look-up and no new string.
-      if (IsAscii(text, bytes)) {
+      if (IsAscii(std::string_view(text, bytes))) {
         field.value.assign(text, bytes);
         continue;
       }

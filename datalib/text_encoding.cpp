@@ -24,17 +24,13 @@ std::string FromWide(const std::wstring& wide, UINT codePage) {
   return text;
 }
 
-// ASCII reads the same in UTF-8 and in every ANSI code page. Most texts that
-// pass here (numbers, dates, bill numbers) are ASCII, and a report converts
-// hundreds of thousands of them: a copy costs far less than the round trip
-// through UTF-16.
-bool IsAscii(const std::string& text) {
-  for (unsigned char c : text)
-    if (c >= 0x80) return false;
+}  // namespace
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
-
-}  // namespace
 
 std::string AnsiToUtf8(const std::string& ansi) {
   return IsAscii(ansi) ? ansi : FromWide(ToWide(ansi, CP_ACP), CP_UTF8);

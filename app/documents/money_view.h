@@ -2,10 +2,9 @@
 // fields: a list shown with its header and rows, added as they come (the cash
 // book's framing rows without line number, check box or buttons), the tooltip
 // at a field, a message box, the delete question and the receipt or payment
-// dialog. One
-// implementation works on the main window (window_money_view.cpp); the tests
-// keep rows in memory, record what the page showed and answer the dialog from a
-// table.
+// dialog. One implementation works on the main window (window_money_view.cpp);
+// the tests keep rows in memory, record what the page showed and answer the
+// dialog from a table.
 #pragma once
 
 #include <memory>

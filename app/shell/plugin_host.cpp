@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "control_lookup.h"
 #include "controls/option.h"
 #include "controls/vertical_layout.h"
 #include "core/container_ui.h"
@@ -19,8 +20,7 @@ PluginHost::PluginHost(SkinUI::CPaintManagerUI& pm, OpenPageTab openPageTab)
     : m_pm(pm), m_openPageTab(std::move(openPageTab)) {}
 
 void PluginHost::BuildPages(std::vector<SkinUI::CControlUI*>& panels) {
-  SkinUI::CControlUI* found = m_pm.FindControl(L"mid_layout");
-  auto* layout = found != nullptr ? static_cast<SkinUI::CContainerUI*>(found->GetInterface(L"Container")) : nullptr;
+  SkinUI::CContainerUI* layout = widgets::FindContainer(m_pm, L"mid_layout");
   if (layout == nullptr) return;
   for (size_t i = 0; i < g_plugins.size(); ++i) {
     DllApiInstance* plugin = g_plugins[i].object;

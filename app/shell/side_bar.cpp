@@ -9,6 +9,7 @@
 #include "core/container_ui.h"
 #include "library_binding.h"
 #include "text_conversion.h"
+#include "tile_pages.h"
 
 namespace shell {
 
@@ -53,20 +54,10 @@ void SideBar::Add(const SkinUI::CUIString& name, const SkinUI::CUIString& image,
                   bool store) {
   if (SkinUI::CBarListUI* list = List()) {
     if (SkinUI::BarListNode* old = list->FindBarListNode(name.GetData())) list->RemoveDataListNode(old);
-    SkinUI::BarListItemInfo info;
-    info.text = name;
-    info.key = name;
-    info.image = image;
-    SkinUI::BarListNode* node = list->AddBarListNode(info, nullptr, L"sidebar_item.xml");
-    auto* row = node != nullptr && node->row != nullptr
-                    ? static_cast<SkinUI::CContainerUI*>(node->row->GetInterface(L"Container"))
-                    : nullptr;
-    if (row != nullptr) {
+    if (SkinUI::CContainerUI* row = AddBarEntryRow(list, name, image, L"sidebar_item.xml")) {
       row->SetText(name.GetData());
       if (SkinUI::CControlUI* button = row->FindSubControl(L"listItemBtn")) {
-        SkinUI::CUIString background;
-        background.Format(L"file='%s' dest='6,6,38,38'", image.GetData());
-        button->SetBkImage(background.GetData());
+        button->SetBkImage(EntryImage(image).GetData());
         button->SetAttribute(L"normalimage", L"");
         button->SetToolTip(tip.GetData());
       }
@@ -128,9 +119,8 @@ void SideBar::Scroll() {
 }
 
 bool SideBar::MayOpenPage(const SkinUI::CUIString& page) {
-  if (m_session.owner || !widgets::OwnerOnlyPage(page)) return true;
   SkinUI::CBarListUI* list = List();
-  return MayOpenPageAs(false, page, list != nullptr && list->FindBarListNode(page.GetData()) != nullptr);
+  return MayOpenPageAs(m_session.owner, page, list != nullptr && list->FindBarListNode(page.GetData()) != nullptr);
 }
 
 }  // namespace shell

@@ -13,31 +13,6 @@
 #include "grid_wnd.h"
 
 namespace shell {
-namespace {
-
-SkinUI::CContainerUI* RowOf(SkinUI::BarListNode* node) {
-  return node != nullptr && node->row != nullptr
-             ? static_cast<SkinUI::CContainerUI*>(node->row->GetInterface(L"Container"))
-             : nullptr;
-}
-
-// The image form of the entries' pictures: drawn inside a 6-pixel margin.
-SkinUI::CUIString EntryImage(const SkinUI::CUIString& image) {
-  SkinUI::CUIString text;
-  text.Format(L"file='%s' dest='6,6,38,38'", image.GetData());
-  return text;
-}
-
-SkinUI::BarListNode* AddEntry(SkinUI::CBarListUI* list, const widgets::GridBarItem& item, const wchar_t* layout) {
-  if (list == nullptr) return nullptr;
-  SkinUI::BarListItemInfo info;
-  info.text = item.name;
-  info.key = item.name;
-  info.image = item.image;
-  return list->AddBarListNode(info, nullptr, layout);
-}
-
-}  // namespace
 
 TilePages::TilePages(SkinUI::CPaintManagerUI& pm, const pagekit::Session& session, OpenPageTab openPageTab)
     : m_pm(pm), m_session(session), m_openPageTab(std::move(openPageTab)) {}
@@ -141,8 +116,27 @@ void TilePages::ShowReportBanner(bool visible) {
   if (SkinUI::CControlUI* adv = m_pm.FindControl(L"adv1")) adv->SetVisible(false);
 }
 
+SkinUI::CUIString EntryImage(const SkinUI::CUIString& image) {
+  SkinUI::CUIString text;
+  text.Format(L"file='%s' dest='6,6,38,38'", image.GetData());
+  return text;
+}
+
+SkinUI::CContainerUI* AddBarEntryRow(SkinUI::CBarListUI* list, const SkinUI::CUIString& name,
+                                     const SkinUI::CUIString& image, const wchar_t* layout) {
+  if (list == nullptr) return nullptr;
+  SkinUI::BarListItemInfo info;
+  info.text = name;
+  info.key = name;
+  info.image = image;
+  SkinUI::BarListNode* node = list->AddBarListNode(info, nullptr, layout);
+  return node != nullptr && node->row != nullptr
+             ? static_cast<SkinUI::CContainerUI*>(node->row->GetInterface(L"Container"))
+             : nullptr;
+}
+
 void AddListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item) {
-  SkinUI::CContainerUI* row = RowOf(AddEntry(list, item, L"listbar_item.xml"));
+  SkinUI::CContainerUI* row = AddBarEntryRow(list, item.name, item.image, L"listbar_item.xml");
   if (row == nullptr) return;
   if (SkinUI::CControlUI* label = row->FindSubControl(L"listbar_label"))
     label->SetBkImage(EntryImage(item.image).GetData());
@@ -153,7 +147,7 @@ void AddListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item) 
 }
 
 void AddEasyListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item) {
-  SkinUI::CContainerUI* row = RowOf(AddEntry(list, item, L"listbar_easy_item.xml"));
+  SkinUI::CContainerUI* row = AddBarEntryRow(list, item.name, item.image, L"listbar_easy_item.xml");
   if (row == nullptr) return;
   if (SkinUI::CControlUI* label = row->FindSubControl(L"easy_item_label")) label->SetBkImage(item.image.GetData());
   row->SetSubControlText(L"easy_item_label_text", item.name.GetData());

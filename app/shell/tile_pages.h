@@ -53,6 +53,12 @@ class TilePages {
   std::vector<widgets::GridBarItem> m_moduleLists[widgets::kModuleListCount];
 };
 
+// The picture of a bar list entry, drawn inside a 6-pixel margin.
+SkinUI::CUIString EntryImage(const SkinUI::CUIString& image);
+// A bar list's row for an entry, keyed and captioned by its name and made from
+// `layout`; null without the list or when the row could not be made.
+SkinUI::CContainerUI* AddBarEntryRow(SkinUI::CBarListUI* list, const SkinUI::CUIString& name,
+                                     const SkinUI::CUIString& image, const wchar_t* layout);
 // An entry of the report centre's lists (its "+" shown on hover) and of the shop
 // page's side list.
 void AddListBarItem(SkinUI::CBarListUI* list, const widgets::GridBarItem& item);

@@ -43,13 +43,11 @@ bool HoldsLineRecords(const std::vector<DataField>& record) {
 // Assigned into the text's own memory, so a line costs no allocation once the
 // records have grown to the texts' sizes.
 void AssignAnsi(std::string& target, std::string_view utf8) {
-  for (const char c : utf8) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      target = Utf8ToAnsi(std::string(utf8));
-      return;
-    }
+  if (IsAscii(utf8)) {
+    target.assign(utf8.data(), utf8.size());
+  } else {
+    target = Utf8ToAnsi(std::string(utf8));
   }
-  target.assign(utf8.data(), utf8.size());
 }
 
 // Texts of the caller's code page for the texts that recur from bill to bill
