@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds both trees, and runs every test under Wine (with a
-# virtual X display for the tests that open windows). The 64-bit suite runs on every
-# machine; the 32-bit suite runs too wherever 32-bit Wine starts (some kernels cannot
-# execute 32-bit Linux programs at all). Extra arguments go to ctest.
+# Sets up a fresh machine, builds both whole trees, and runs every test under Wine
+# (with a virtual X display for the tests that open windows). The 64-bit suite runs
+# on every machine; the 32-bit suite runs too wherever 32-bit Wine starts (some
+# kernels cannot execute 32-bit Linux programs at all). Extra arguments go to ctest.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
@@ -26,21 +26,10 @@ run_suite() {
   return $status
 }
 
-# 32-bit Wine is tried for real: a kernel without 32-bit support fails to exec it.
-can_run_32bit() {
-  WINEARCH=win32 WINEPREFIX="$top/build/wineprefix" \
-    "$top/scripts/wine-run.sh" cmd /c exit >/dev/null 2>&1
-}
-
-# Where the 32-bit suite cannot run, only the 32-bit deliverables are built: they
-# must still build, and their tests would be built for nothing.
-if can_run_32bit; then
-  bash "$top/scripts/build.sh" x86_64 i686
-  run32=yes
-else
-  bash "$top/scripts/build.sh" x86_64 i686-deliverables
-  run32=no
-fi
+# Both trees are built whole on every machine, so that a source that compiles for
+# one and not the other fails here; the 32-bit suite needs 32-bit Wine to run.
+bash "$top/scripts/build.sh" x86_64 i686
+if bash "$top/scripts/can-run-32bit.sh"; then run32=yes; else run32=no; fi
 
 summary=()
 status=0
@@ -50,7 +39,7 @@ for suite in x86_64 i686; do
   else
     build=${TARVEL_BUILD_DIR:-$top/build}
     if [ "$run32" = no ]; then
-      summary+=("i686: deliverables built, tests not run (this machine cannot start 32-bit Wine)")
+      summary+=("i686: built, tests not run (this machine cannot start 32-bit Wine)")
       continue
     fi
   fi

@@ -197,9 +197,11 @@ void CashBookPage::OpenCashFlowRow(PageHost& host, const std::wstring& number) {
     openedNumber_ = number;
   } else if (type == L"销售单" || type == L"进货单") {
     if (bill_ == nullptr) return;
-    host.SetSide(type == L"进货单" ? pagekit::PageSide::kPurchase : pagekit::PageSide::kSales);
-    // The bill page of that side may hold a bill typed and not saved.
-    if (!bill_->MayDiscardEntry(host)) return;
+    const pagekit::PageSide side = type == L"进货单" ? pagekit::PageSide::kPurchase : pagekit::PageSide::kSales;
+    // The bill page of that side may hold a bill typed and not saved: asked
+    // before the side changes, so that keeping it leaves everything as it was.
+    if (!bill_->MayDiscardEntry(host, side)) return;
+    host.SetSide(side);
     bill_->ShowSaleBillPage(host);
     bill_->OpenSaleBill(host,
                         {number, at(3), at(0), at(6), at(10), at(5), SalesAmountBeforeDiscount(at(5), at(4)), at(9)});

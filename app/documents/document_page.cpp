@@ -4,7 +4,6 @@
 #include <cwchar>
 
 #include "money_text.h"
-#include "program_output.h"
 #include "record_fields.h"
 
 namespace documents {
@@ -50,10 +49,7 @@ void DocumentPage::MarkTyped(PageHost& host) {
   typedSide_ = SideOf(host);
 }
 
-bool DocumentPage::HoldsUnsavedEntry(PageHost& host) const {
-  const int side = SideOf(host);
-  return (typed_ && typedSide_ == side) || drafts_[side].has_value();
-}
+bool DocumentPage::HoldsUnsavedEntry(PageHost& host) const { return HoldsUnsavedEntry(SideOf(host)); }
 
 void DocumentPage::SetAsideEntry(PageHost& host) {
   if (!typed_) return;
@@ -79,14 +75,28 @@ bool DocumentPage::ReturnToEntry(PageHost& host) {
   return true;
 }
 
-bool DocumentPage::MayDiscardEntry(PageHost& host) {
-  if (!HoldsUnsavedEntry(host)) return true;
-  const std::wstring caption = captions_.entry[SideOf(host)];
-  if (!view_->ConfirmDiscard(host, caption + L"还没有保存，放弃已输入的内容吗？")) return false;
-  const int side = SideOf(host);
+bool DocumentPage::HoldsUnsavedEntry(int side) const {
+  return (typed_ && typedSide_ == side) || drafts_[side].has_value();
+}
+
+bool DocumentPage::MayDiscardEntry(PageHost& host) { return MayDiscardEntry(host, host.Side()); }
+
+bool DocumentPage::MayDiscardEntry(PageHost& host, pagekit::PageSide side) {
+  const int index = side == pagekit::PageSide::kPurchase ? 1 : 0;
+  if (!AgreesToDiscard(host, index)) return false;
+  ForgetEntry(index);
+  return true;
+}
+
+bool DocumentPage::AgreesToDiscard(PageHost& host, int side) {
+  if (!HoldsUnsavedEntry(side)) return true;
+  const std::wstring caption = captions_.entry[side];
+  return view_->ConfirmDiscard(host, caption + L"还没有保存，放弃已输入的内容吗？");
+}
+
+void DocumentPage::ForgetEntry(int side) {
   drafts_[side].reset();
   if (typedSide_ == side) typed_ = false;
-  return true;
 }
 
 DocumentPage::Draft DocumentPage::ReadDraft(PageHost& host) const {
@@ -349,10 +359,20 @@ void DocumentPage::ShowEmptyLines(PageHost& host) {
 }
 
 void DocumentPage::ImportLines(PageHost& host, bool order) {
-  const output::ProgramOutput out(host.OwnerWindow());
-  if (!out.Ready() || !host.Fields().Exists(list_)) return;
-  const std::vector<output::ImportedLine> lines = output::ImportBillLines(host, out.Import(), order);
-  if (!lines.empty()) ShowImportedLines(host, lines);
+  if (!host.Fields().Exists(list_)) return;
+  // From the history the lines come into a new entry of the side, which takes the
+  // place of an entry kept aside there: asked about before anything is read. The
+  // kept entry is dropped only once lines have come.
+  const bool history = InHistory(host);
+  const int side = SideOf(host);
+  if (history && !AgreesToDiscard(host, side)) return;
+  const std::vector<output::ImportedLine> lines = view_->ImportLines(host, order);
+  if (lines.empty()) return;
+  if (history) {
+    ForgetEntry(side);
+    ShowNewDocument(host);
+  }
+  ShowImportedLines(host, lines);
 }
 
 void DocumentPage::ShowImportedLines(PageHost& host, const std::vector<output::ImportedLine>& lines) {

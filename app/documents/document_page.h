@@ -10,7 +10,7 @@
 // that something else is about to replace (the other side's tab, the history, a
 // report showing the bills) is put aside first, one per side, and comes back as
 // the user left it when the page's tab is selected again; opening another stored
-// document or an order's shipment over it asks first.
+// document, an order's shipment or an import from the history over it asks first.
 #pragma once
 
 #include <initializer_list>
@@ -61,6 +61,8 @@ class DocumentPage : public pagekit::Page {
   // side holds no unsaved typing (on screen or put aside), or the user agreed to
   // drop it (it is then forgotten); false when the user kept it.
   bool MayDiscardEntry(pagekit::PageHost& host);
+  // The same for the entry of `side`, before the page is switched to that side.
+  bool MayDiscardEntry(pagekit::PageHost& host, pagekit::PageSide side);
   // True while the side's entry holds typing not saved, on screen or put aside.
   bool HoldsUnsavedEntry(pagekit::PageHost& host) const;
 
@@ -123,7 +125,9 @@ class DocumentPage : public pagekit::Page {
   void NewNumber(pagekit::PageHost& host);
   bool Purchase(pagekit::PageHost& host) const { return host.Side() == pagekit::PageSide::kPurchase; }
 
-  // The import button: the import dialog, then the sheet's lines into the grid.
+  // The import button: the import dialog, then the sheet's lines into the grid;
+  // from the history, into a new entry in place of the one kept aside, asked
+  // about first.
   void ImportLines(pagekit::PageHost& host, bool order);
   // The grid of 50 empty lines, the business units looked up afresh.
   void ShowEmptyLines(pagekit::PageHost& host);
@@ -180,6 +184,12 @@ class DocumentPage : public pagekit::Page {
   Draft ReadDraft(pagekit::PageHost& host) const;
   void ShowDraft(pagekit::PageHost& host, const Draft& draft);
   bool IsEntryField(const std::wstring& name) const;
+  bool HoldsUnsavedEntry(int side) const;
+  // True when side `side` (0 sales, 1 purchases) holds no unsaved typing or the
+  // user agreed to drop it; the typing is kept either way.
+  bool AgreesToDiscard(pagekit::PageHost& host, int side);
+  // The side's unsaved typing, on screen or put aside, forgotten.
+  void ForgetEntry(int side);
   static int SideOf(pagekit::PageHost& host) { return host.Side() == pagekit::PageSide::kPurchase ? 1 : 0; }
 
   void OnTextChanged(pagekit::PageHost& host, const pagekit::PageEvent& event);

@@ -1,8 +1,8 @@
 // An entry typed on the bill or order page and not saved, without a window: the
 // page's tab selected again (also after the other side's page, the history or a
 // report showed on the same controls) shows it as the user left it; opening
-// another stored document or an order's shipment over it asks first; a page
-// without typing opens as it always did.
+// another stored document, an order's shipment or an import from the history
+// over it asks first; a page without typing opens as it always did.
 #include <gtest/gtest.h>
 
 #include "bill_page.h"
@@ -146,6 +146,67 @@ TEST_F(UnsavedEntryTest, TheHistoryAndTheReportsKeepItAndAnotherBillAsksFirst) {
   ASSERT_TRUE(Click(L"xsd_view_his_list"));
   ASSERT_TRUE(Click(L"xsd_view_his_list"));
   EXPECT_EQ(L"销售单|XSD20141022001||||100", Entry());
+}
+
+// 导入 in the history takes the place of the entry kept aside there: it asks
+// first, and the lines it read come in a new entry, not among the history's rows.
+TEST_F(UnsavedEntryTest, AnImportFromTheHistoryAsksFirstAndShowsItsLinesInTheEntry) {
+  MakePage<BillPage>();
+  OpenAgain(PageSide::kSales);
+  Type(L"xsd_custom", L"李四");
+  Pick(kBills, 2, L"可乐");
+  const std::wstring typed = Entry();
+  view->imported = {{L"雪碧", L"瓶", L"饮料", L"3.00", L"2.80", L"8.40"}};
+  const std::wstring imported = L"销售单|XSD20141022001|||8.40|100|0:雪碧 瓶 3.00 2.80 8.40 ";
+
+  const struct {
+    const char* what;
+    bool agree, cancel;
+    std::vector<std::wstring> shown;
+    const wchar_t* caption;
+  } steps[] = {
+      {"kept: nothing is read", false, false, {L"ask 销售单还没有保存，放弃已输入的内容吗？"}, L"销售单列表"},
+      {"dropped, then the dialog cancelled: the entry stays kept",
+       true,
+       true,
+       {L"ask 销售单还没有保存，放弃已输入的内容吗？", L"import bill"},
+       L"销售单列表"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    ASSERT_TRUE(Click(L"xsd_view_his_list"));
+    view->agreeToDiscard = step.agree;
+    const std::vector<output::ImportedLine> lines = view->imported;
+    if (step.cancel) view->imported.clear();
+    shown.clear();
+    ASSERT_TRUE(Click(L"xsd_btn_import"));
+    view->imported = lines;
+    EXPECT_EQ(step.shown, shown);
+    EXPECT_EQ(step.caption, Text(L"xsd_caption"));
+    OpenAgain(PageSide::kSales);
+    EXPECT_EQ(typed, Entry());
+  }
+
+  // Dropped and read: the lines in a new entry; the entry kept before is gone,
+  // and the imported lines are what comes back after the history.
+  ASSERT_TRUE(Click(L"xsd_view_his_list"));
+  view->agreeToDiscard = true;
+  shown.clear();
+  ASSERT_TRUE(Click(L"xsd_btn_import"));
+  EXPECT_EQ((std::vector<std::wstring>{L"ask 销售单还没有保存，放弃已输入的内容吗？", L"import bill"}), shown);
+  EXPECT_EQ(imported, Entry());
+  EXPECT_EQ(50, host->fields.RowCount(kBills));
+  ASSERT_TRUE(Click(L"xsd_view_his_list"));
+  ASSERT_TRUE(Click(L"xsd_view_his_list"));
+  EXPECT_EQ(imported, Entry());
+
+  // From a history with nothing kept: no question, the lines in a new entry.
+  ASSERT_TRUE(Click(L"xsd_cancel"));
+  ASSERT_TRUE(Click(L"xsd_view_his_list"));
+  shown.clear();
+  ASSERT_TRUE(Click(L"xsd_btn_import"));
+  EXPECT_EQ(std::vector<std::wstring>{L"import bill"}, shown);
+  EXPECT_EQ(imported, Entry());
 }
 
 TEST_F(UnsavedEntryTest, APageWithoutTypingOpensAsItAlwaysDid) {

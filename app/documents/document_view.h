@@ -1,7 +1,7 @@
 // What a document page needs of its window beyond the fields: its list built as the
 // line grid or as the history, a row taken out, the tooltip at a field, the error
 // dialog, the delete question, the question before an unsaved entry is dropped,
-// the focus on a cell, the product picker under a
+// the import of lines from a spreadsheet, the focus on a cell, the product picker under a
 // line, and where a control sits among the rows of its list. One implementation
 // works on the main window (window_document_view.cpp); the tests keep rows in
 // memory and record what the page showed.
@@ -16,6 +16,7 @@
 #include "kxp_data.h"
 #include "page.h"
 #include "page_host.h"
+#include "spreadsheet_import.h"
 
 namespace documents {
 
@@ -58,6 +59,10 @@ class DocumentView {
   // Whether an unsaved entry may be dropped (the question's text): true when the
   // user agreed.
   virtual bool ConfirmDiscard(pagekit::PageHost& host, const std::wstring& question) = 0;
+  // The import dialog of the bill's (or, with `order`, the order's) lines and the
+  // lines read from the sheet chosen, a product not in the catalog added to it;
+  // none when the user cancelled or the sheet held no line.
+  virtual std::vector<output::ImportedLine> ImportLines(pagekit::PageHost& host, bool order) = 0;
   // The focus into the field, its text selected.
   virtual void FocusAndSelect(pagekit::PageHost& host, const pagekit::FieldRef& field) = 0;
   // The product picker (several at once) under row `row` of the list, its owner the

@@ -358,21 +358,27 @@ TEST_F(CashBookPageTest, ABillOpensOnTheBillPageOfItsSide) {
   EXPECT_EQ(L"可乐", CellText(L"listxsd", 0, L"item_商品名称"));
 
   // A bill typed on the purchase page and not saved: opening the stored one over
-  // it asks first, and nothing opens while the user keeps it.
+  // it from the cash book, on the sales side, asks about the purchase bill
+  // first; while the user keeps it nothing opens and the side stays as it was.
   host->side = pagekit::PageSide::kPurchase;
   bill->Open(*host, L"进货单");
   Type(L"xsd_custom", L"零散供应商");
   const struct {
     bool agree;
     const wchar_t *opened, *party;
-  } answers[] = {{false, L"", L"零散供应商"}, {true, L"JHD20141022001", L"大华公司"}};
+    pagekit::PageSide side;
+  } answers[] = {{false, L"", L"零散供应商", pagekit::PageSide::kSales},
+                 {true, L"JHD20141022001", L"大华公司", pagekit::PageSide::kPurchase}};
   for (const auto& answer : answers) {
     view->agreeToDiscard = answer.agree;
+    host->side = pagekit::PageSide::kSales;
     book->ShowCashFlowPage(*host);
     shown.clear();
     ASSERT_TRUE(On(*book, L"item_mod", L"listzjls", RowOf(L"JHD20141022001")));
     EXPECT_EQ(std::vector<std::wstring>{L"ask 进货单还没有保存，放弃已输入的内容吗？"}, shown);
     EXPECT_EQ(answer.opened, bill->OpenedNumber());
+    EXPECT_EQ(answer.side, host->side);
+    host->side = pagekit::PageSide::kPurchase;
     EXPECT_EQ(answer.party, Text(L"xsd_custom"));
   }
 

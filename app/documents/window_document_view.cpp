@@ -1,6 +1,7 @@
 // The document pages' view over the main window: the list's rows built with the
 // page kit's builders, the rows found from their controls, the tooltip, the error
-// dialog, the delete and discard questions, the focus and the product picker.
+// dialog, the delete and discard questions, the import of lines, the focus and
+// the product picker.
 #include <cwchar>
 
 #include "controls/list.h"
@@ -14,6 +15,7 @@
 #include "list_sorting.h"
 #include "message_dialog.h"
 #include "paint_manager_fields.h"
+#include "program_output.h"
 
 namespace documents {
 namespace {
@@ -95,6 +97,12 @@ class WindowDocumentView : public DocumentView {
     // A question that could not be shown keeps the entry.
     return widgets::ShowMessageDialog(host.OwnerWindow(), L"提示", question.c_str(), widgets::kMsgDlgIconWarning,
                                       widgets::kMsgDlgCancelButton) == widgets::kDialogOk;
+  }
+
+  std::vector<output::ImportedLine> ImportLines(PageHost& host, bool order) override {
+    const output::ProgramOutput out(host.OwnerWindow());
+    if (!out.Ready()) return {};
+    return output::ImportBillLines(host, out.Import(), order);
   }
 
   void FocusAndSelect(PageHost& host, const pagekit::FieldRef& field) override {

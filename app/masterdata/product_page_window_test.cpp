@@ -209,22 +209,22 @@ TEST_F(ProductPageWindowTest, TheUnitAndCategoryPickersFillTheFormsFields) {
   g_dataObject->DeleteProductUnit("箱");
 }
 
+// Adds the text of a visible field tooltip to the texts at `param`.
+BOOL CALLBACK CollectToolTipText(HWND window, LPARAM param) {
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  if (std::wstring(name) != L"DlgToolTipWnd" || !::IsWindowVisible(window)) return TRUE;
+  auto* object = reinterpret_cast<SkinUI::CWindowWnd*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* tip = dynamic_cast<SkinUI::WindowImplBase*>(object);
+  SkinUI::CControlUI* label = tip != nullptr ? tip->GetPaintManager()->FindControl(L"tooltip") : nullptr;
+  reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(label != nullptr ? label->GetText().GetData() : L"");
+  return TRUE;
+}
+
 // The texts of the field tooltips open now.
 std::vector<std::wstring> OpenToolTips() {
   std::vector<std::wstring> texts;
-  ::EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        wchar_t name[64] = {};
-        ::GetClassNameW(window, name, 64);
-        if (std::wstring(name) != L"DlgToolTipWnd" || !::IsWindowVisible(window)) return TRUE;
-        auto* object = reinterpret_cast<SkinUI::CWindowWnd*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-        auto* tip = dynamic_cast<SkinUI::WindowImplBase*>(object);
-        SkinUI::CControlUI* label = tip != nullptr ? tip->GetPaintManager()->FindControl(L"tooltip") : nullptr;
-        reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(label != nullptr ? label->GetText().GetData()
-                                                                                        : L"");
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
+  ::EnumWindows(&CollectToolTipText, reinterpret_cast<LPARAM>(&texts));
   return texts;
 }
 

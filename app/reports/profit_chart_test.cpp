@@ -69,6 +69,21 @@ class ProfitChartTest : public test::ReportPageTest {
     event.sender = sender;
     return event;
   }
+  static pagekit::PageEvent Clicked(const std::wstring& sender) {
+    pagekit::PageEvent event;
+    event.kind = pagekit::EventKind::kClick;
+    event.sender = sender;
+    return event;
+  }
+  // A click on an option as the window makes it: the click, then the option
+  // chosen with its change of state when it was not chosen yet.
+  static void ClickOption(ProfitPage& page, pagekit::test::MemoryHost& host, const std::wstring& option) {
+    const bool chosen = host.fields.Selected(option);
+    page.OnEvent(host, Clicked(option));
+    if (chosen) return;
+    host.fields.SetSelected(option, true);
+    page.OnEvent(host, Chosen(option));
+  }
 
   ProgramFolder folder_;
 };
@@ -205,6 +220,33 @@ TEST_F(ProfitChartTest, TheButtonsSwitchBetweenTheListAndTheChart) {
   EXPECT_TRUE(host->fields.Visible(L"listlrtjbg"));
   EXPECT_FALSE(host->fields.Visible(L"lay_lrtjbg_view"));
   EXPECT_TRUE(TakeBrowsed().empty());
+}
+
+// The chart button charts the rows listed at each click: after a query that
+// changed them, a click on it while the chart is shown draws the new rows.
+TEST_F(ProfitChartTest, EachClickOfTheChartButtonChartsTheRowsListedNow) {
+  auto host = ChartHost({{L"张三", L"1"}, {L"合计", L"1"}});
+  ProfitPage page(View());
+  ClickOption(page, *host, L"lrtjbg_btn_view_graphy");
+  EXPECT_EQ(std::vector<std::wstring>{Browsed()}, TakeBrowsed()) << "one page for the first click";
+  EXPECT_EQ(u8"'张三'", BarLabels(folder_.Read("test.html")));
+
+  // Another query's rows, the pie chosen meanwhile.
+  host->fields.ClearRows(L"listlrtjbg");
+  for (const wchar_t* name : {L"李四", L"王五", L"合计"}) {
+    const int row = host->fields.AddRow(L"listlrtjbg", {{L"item_客户名称"}, {L"item_利润金额"}});
+    host->fields.SetText(pagekit::Cell(L"listlrtjbg", row, L"item_客户名称"), name);
+    host->fields.SetText(pagekit::Cell(L"listlrtjbg", row, L"item_利润金额"), L"2");
+  }
+  host->fields.SetSelected(L"lrtjbg_chk_pie", true);
+  host->fields.SetSelected(L"lrtjbg_chk_bar", false);
+  ClickOption(page, *host, L"lrtjbg_btn_view_graphy");
+  EXPECT_EQ(std::vector<std::wstring>{Browsed()}, TakeBrowsed());
+  const std::string again = folder_.Read("test.html");
+  EXPECT_EQ(u8"'李四','王五'", BarLabels(again));
+  EXPECT_TRUE(host->fields.Selected(L"lrtjbg_chk_bar"));
+  EXPECT_FALSE(host->fields.Visible(L"listlrtjbg"));
+  EXPECT_TRUE(host->fields.Visible(L"lay_lrtjbg_view"));
 }
 
 }  // namespace

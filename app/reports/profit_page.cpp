@@ -101,6 +101,13 @@ bool ProfitPage::OnEvent(PageHost& host, const pagekit::PageEvent& event) {
     QueryProfitReport(host);
     return true;
   }
+  // Each click of the chart button charts the rows listed now. The click comes
+  // before the option's change of state: a click on the chart button while it is
+  // chosen (after another query, say) changes nothing else that would draw.
+  if (IsClick(event, L"lrtjbg_btn_view_graphy")) {
+    if (host.Fields().Selected(L"lrtjbg_btn_view_graphy")) ShowProfitChartOrTable(host);
+    return true;
+  }
   if (event.kind != pagekit::EventKind::kSelectChanged) return false;
   for (const ChartControl& control : kChartControls) {
     if (event.sender != control.name) continue;

@@ -169,7 +169,8 @@ std::string PathOfFileUrl(const wchar_t* url) {
 
 // The chart button of the profit page: the chart panel in place of the list,
 // the bar option chosen, the page written beside the program and the page's
-// browser control sent to it; the table button brings the list back.
+// browser control sent to it, and again with the rows of the next query; the
+// table button brings the list back.
 TEST_F(ReportPagesWindowTest, TheChartButtonSendsTheBrowserToTheChartPage) {
   output::test::ProgramFolder folder(output::test::ProgramFolder::InTemp("tarvel_report_chart"));
   folder.Write("ESL.JS", "// loader");
@@ -200,6 +201,20 @@ TEST_F(ReportPagesWindowTest, TheChartButtonSendsTheBrowserToTheChartPage) {
   EXPECT_EQ(folder.path() + "test.html", PathOfFileUrl(location));
   ::SysFreeString(location);
   shelltest::SaveWindowShot(window.hwnd(), "report_profit_chart");
+
+  // Another query while the chart is shown (by product, over the bills' dates),
+  // then the chart button again: the chart of the rows listed now.
+  window.Find(L"lrtjbg_edit_type")->SetText(L"按商品");
+  window.Find(L"lrtjbg_date_start")->SetText(L"2014-01-01");
+  window.Find(L"lrtjbg_date_end")->SetText(L"2014-12-31");
+  Click(window.hwnd(), window.Find(L"lrtjbg_find"));
+  Pump(200);
+  ASSERT_EQ(L"苹果", CellText(window, L"listlrtjbg", 0, L"item_商品名称"));
+  ::DeleteFileA((folder.path() + "test.html").c_str());
+  Click(window.hwnd(), window.Find(L"lrtjbg_btn_view_graphy"));
+  Pump(300);
+  const std::string again = folder.Read("test.html");
+  EXPECT_NE(std::string::npos, again.find(u8"data : ['苹果']")) << again;
 
   Click(window.hwnd(), window.Find(L"lrtjbg_btn_view_table"));
   Pump(200);

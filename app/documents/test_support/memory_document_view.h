@@ -1,8 +1,8 @@
 // Test support: the document pages' view in memory. The grid's lines and the
 // history's rows become rows of MemoryFields with the cells the window's builders
-// make; tooltips, errors and focus are recorded in order; the delete and discard
-// questions are answered as the test says. Rows stand 30 pixels high from y 100 in
-// a window at (100, 50)-(1100, 750).
+// make; tooltips, errors, focus and imports are recorded in order; the delete and
+// discard questions are answered, and an import's lines given, as the test says.
+// Rows stand 30 pixels high from y 100 in a window at (100, 50)-(1100, 750).
 #pragma once
 
 #include <algorithm>
@@ -22,10 +22,12 @@ namespace test {
 class MemoryDocumentView : public DocumentView {
  public:
   // What the page showed, in order: "tip <field> <text>", "error <text>", "focus
-  // <row> <cell>", "picker <row>", "ask <question>".
+  // <row> <cell>", "picker <row>", "ask <question>", "import bill" or "import order".
   std::vector<std::wstring>* shown;
   bool agreeToDelete = true;
   bool agreeToDiscard = true;
+  // The lines an import reads (none: cancelled).
+  std::vector<output::ImportedLine> imported;
 
   MemoryDocumentView(pagekit::MemoryFields& fields, std::vector<std::wstring>* record)
       : shown(record), fields_(fields) {}
@@ -101,6 +103,10 @@ class MemoryDocumentView : public DocumentView {
   bool ConfirmDiscard(pagekit::PageHost&, const std::wstring& question) override {
     shown->push_back(L"ask " + question);
     return agreeToDiscard;
+  }
+  std::vector<output::ImportedLine> ImportLines(pagekit::PageHost&, bool order) override {
+    shown->push_back(order ? L"import order" : L"import bill");
+    return imported;
   }
   void FocusAndSelect(pagekit::PageHost&, const pagekit::FieldRef& field) override {
     shown->push_back(L"focus " + std::to_wstring(field.row) + L" " + field.name);
