@@ -32,19 +32,30 @@ std::vector<std::string> Dumps(const std::string& folder) {
   return names;
 }
 
+// The child's exit code. A child that the system could not start at all (seen
+// under Wine on a loaded machine) says nothing of its dump and is started again;
+// 0xFFFFFFFF when it never started.
 DWORD RunChild(const std::string& folder, const std::string& arguments) {
-  std::string command = "\"" + folder + "crash_child.exe\" " + arguments;
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &process))
-    return 0xFFFFFFFF;
-  ::WaitForSingleObject(process.hProcess, 120000);
-  DWORD code = 0xFFFFFFFF;
-  ::GetExitCodeProcess(process.hProcess, &code);
-  ::CloseHandle(process.hThread);
-  ::CloseHandle(process.hProcess);
-  return code;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::string command = "\"" + folder + "crash_child.exe\" " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                          &process)) {
+      std::fprintf(stderr, "crash_child.exe %s could not be started (error %lu)\n", arguments.c_str(),
+                   ::GetLastError());
+      ::Sleep(500);
+      continue;
+    }
+    ::WaitForSingleObject(process.hProcess, 120000);
+    DWORD code = 0xFFFFFFFF;
+    ::GetExitCodeProcess(process.hProcess, &code);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return code;
+  }
+  return 0xFFFFFFFF;
 }
 
 TEST(CrashDump, FaultingProgramWritesADumpAndExitsWithTheExceptionCode) {
