@@ -82,7 +82,7 @@ bool DocumentPage::HoldsUnsavedEntry(int side) const {
 bool DocumentPage::MayDiscardEntry(PageHost& host) { return MayDiscardEntry(host, host.Side()); }
 
 bool DocumentPage::MayDiscardEntry(PageHost& host, pagekit::PageSide side) {
-  const int index = side == pagekit::PageSide::kPurchase ? 1 : 0;
+  const int index = IndexOf(side);
   if (!AgreesToDiscard(host, index)) return false;
   ForgetEntry(index);
   return true;

@@ -190,7 +190,8 @@ class DocumentPage : public pagekit::Page {
   bool AgreesToDiscard(pagekit::PageHost& host, int side);
   // The side's unsaved typing, on screen or put aside, forgotten.
   void ForgetEntry(int side);
-  static int SideOf(pagekit::PageHost& host) { return host.Side() == pagekit::PageSide::kPurchase ? 1 : 0; }
+  static int IndexOf(pagekit::PageSide side) { return side == pagekit::PageSide::kPurchase ? 1 : 0; }
+  static int SideOf(pagekit::PageHost& host) { return IndexOf(host.Side()); }
 
   void OnTextChanged(pagekit::PageHost& host, const pagekit::PageEvent& event);
   // The return box ticked or cleared: the sign of the quantities follows it.

@@ -16,16 +16,21 @@
 
 namespace {
 
-// The folder argument, if any, with Windows separators and a closing one; empty
-// without an argument.
-std::wstring FolderArgument() {
+// The folder argument, or "template" beside the writer without one; with Windows
+// separators and a closing one. Empty when neither is known.
+std::wstring TemplateFolder() {
   int count = 0;
   wchar_t** args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
   std::wstring folder = args != nullptr && count > 1 ? args[1] : L"";
   ::LocalFree(args);
+  if (folder.empty()) {
+    folder = shell::GetModuleDirectory();
+    if (folder.empty()) return folder;
+    folder += L"template";
+  }
   for (wchar_t& c : folder)
     if (c == L'/') c = L'\\';
-  if (!folder.empty() && folder.back() != L'\\') folder += L'\\';
+  if (folder.back() != L'\\') folder += L'\\';
   return folder;
 }
 
@@ -36,13 +41,7 @@ int main() {
     std::fprintf(stderr, "import_template_writer: KXXls.dll cannot be bound\n");
     return 1;
   }
-  std::wstring folder = FolderArgument();
-  if (folder.empty()) {
-    folder = shell::GetModuleDirectory();
-    for (wchar_t& c : folder)
-      if (c == L'/') c = L'\\';
-    if (!folder.empty()) folder += L"template\\";
-  }
+  const std::wstring folder = TemplateFolder();
   if (folder.empty() || !output::WriteImportTemplates(*g_xlsProc, folder)) {
     std::fprintf(stderr, "import_template_writer: a template could not be written\n");
     return 1;
